@@ -1,0 +1,30 @@
+// The monster of one game: steering from cell centre to cell centre, and its
+// model drawn facing its heading.
+#pragma once
+
+#include <cstdint>
+
+#include "math/vector3f.h"
+
+struct Monster {
+    Vector3f position;            // cell-centred, as the player's; z is 0
+    Vector3f heading;             // unit facing direction in the ground plane
+    Vector3f target;              // stored position of the next cell to reach
+    std::int32_t texture = -1;    // skin
+    unsigned int displayList = 0; // the compiled model
+
+    Monster() = default;
+    // Loads the model and the skin; faces -x with its first target at (10, 2).
+    explicit Monster(const Vector3f& position);
+};
+
+void setMonsterTarget(Monster& monster, const Vector3f& target);
+// One game step of dt seconds: turns on the spot, or walks; true in the step
+// in which the monster arrives at its target.
+bool updateMonster(Monster& monster, float dt);
+// Degrees about z that turn the model's front (0, -1, 0) onto heading.
+float monsterFacingDegrees(const Vector3f& heading);
+// Draws g_monster with its skin, lit by the fixed-function pipeline.
+void drawMonster();
+// Deletes the model's display list; called before a monster is replaced.
+void releaseMonsterList(Monster& monster);

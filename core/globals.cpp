@@ -1,0 +1,32 @@
+// Definitions of the game's shared state.
+#include "core/globals.h"
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/keyboard.h"
+#include "core/light_material.h"
+#include "core/menu.h"
+#include "maze/maze_grid.h"
+
+int g_windowWidth = 0;
+int g_windowHeight = 0;
+
+std::unique_ptr<KeyboardState> g_keyboard;
+unsigned int g_phongProgram = 0;
+unsigned int g_bumpProgram = 0;
+std::unique_ptr<LightSource> g_light;
+std::unique_ptr<Material> g_sceneMaterial;
+std::unique_ptr<Material> g_overlayMaterial;
+std::unique_ptr<MenuState> g_menu;
+
+std::unique_ptr<MazeGrid> g_maze;
+std::unique_ptr<Player> g_player;
+std::unique_ptr<Monster> g_monster;
+
+bool g_itemCarried = false;
+int g_itemCellX = 0;
+int g_itemCellY = 0;
+int g_goalCellX = 0;
+int g_goalCellY = 0;
+
+bool g_mapView = false;

@@ -1,0 +1,43 @@
+// The game's shared state: a few globals that the GLUT callbacks read and
+// write, all on the one GLUT thread.
+#pragma once
+
+#include <memory>
+
+struct KeyboardState;
+struct LightSource;
+struct Material;
+struct MenuState;
+struct MazeGrid;
+struct Player;
+struct Monster;
+
+// Window size in pixels, stored by reshape; 0 until the window is first shown.
+extern int g_windowWidth;
+extern int g_windowHeight;
+
+// Game-wide objects: created in main, live until the process ends, never null
+// once start-up has made them.
+extern std::unique_ptr<KeyboardState> g_keyboard;
+extern unsigned int g_phongProgram; // 0 when the program failed to build
+extern unsigned int g_bumpProgram;  // built, never drawn with
+extern std::unique_ptr<LightSource> g_light;
+extern std::unique_ptr<Material> g_sceneMaterial;
+extern std::unique_ptr<Material> g_overlayMaterial;
+extern std::unique_ptr<MenuState> g_menu;
+
+// Objects of one game: null until the first game is set up, then replaced
+// as a whole by every new game. Only touched while the menu is not shown.
+extern std::unique_ptr<MazeGrid> g_maze;
+extern std::unique_ptr<Player> g_player;
+extern std::unique_ptr<Monster> g_monster;
+
+// The errand: the item's cell until it is carried, then the goal's cell.
+extern bool g_itemCarried;
+extern int g_itemCellX;
+extern int g_itemCellY;
+extern int g_goalCellX;
+extern int g_goalCellY;
+
+// Map view instead of the HUD; toggled by space in play, kept across games.
+extern bool g_mapView;

@@ -1,0 +1,47 @@
+// Key tables of the one keyboard, written by the GLUT callbacks and read by
+// the game step.
+#include "core/keyboard.h"
+
+#include <memory>
+
+#include "core/globals.h"
+
+void initKeyboard()
+{
+    if (!g_keyboard) {
+        g_keyboard = std::make_unique<KeyboardState>();
+    }
+}
+
+void keyboardDown(unsigned char key, int, int)
+{
+    g_keyboard->current[key] = 1;
+}
+
+void keyboardUp(unsigned char key, int, int)
+{
+    g_keyboard->current[key] = 0;
+    // A letter pressed, then Shift pressed, then the letter released arrives as
+    // 'q' down and 'Q' up; the game tests both cases of every letter, so the
+    // release of either case ends both, or the player would walk on alone.
+    if (key >= 'a' && key <= 'z') {
+        g_keyboard->current[key - 'a' + 'A'] = 0;
+    } else if (key >= 'A' && key <= 'Z') {
+        g_keyboard->current[key - 'A' + 'a'] = 0;
+    }
+}
+
+bool keyHeld(unsigned char key)
+{
+    return g_keyboard->current[key] != 0;
+}
+
+bool keyPressed(unsigned char key)
+{
+    return g_keyboard->current[key] != 0 && g_keyboard->previous[key] == 0;
+}
+
+void endFrame()
+{
+    g_keyboard->previous = g_keyboard->current;
+}

@@ -1,0 +1,38 @@
+// The lamp the player carries and the two materials of the scene and overlay,
+// sent to GL's fixed-function state every play frame.
+#pragma once
+
+#include <array>
+
+#include "math/vector3f.h"
+
+using Rgba = std::array<float, 4>;
+
+struct LightSource {
+    int index = 0;      // added to GL_LIGHT0
+    int positional = 0; // 1: at position; 0: directional along spotDirection; sent as w
+    bool enabled = false;
+    Rgba ambient{};
+    Rgba diffuse{};
+    Rgba specular{};
+    int spotCutoff = 180; // degrees; 180 is no cone
+    Vector3f position;    // world coordinates
+    Vector3f spotDirection;
+};
+
+struct Material {
+    Rgba ambient{};
+    Rgba diffuse{};
+    Rgba specular{};
+    int shininess = 0;
+};
+
+// The lamp as start-up sets it: positional, white-ish, no spot cone.
+LightSource makeGameLight();
+Material makeSceneMaterial();
+Material makeOverlayMaterial();
+
+// Sends g_light to GL; the view transform must already be loaded, so that
+// position and direction are taken in world coordinates.
+void applyLight();
+void applyMaterial(const Material* material);

@@ -1,0 +1,31 @@
+// The six full-screen pictures that stand in for the game between plays:
+// main menu (play, help, quit), help page, win and game over.
+#pragma once
+
+#include <cstdint>
+
+// MenuState::screen values
+constexpr int SCREEN_PLAY = 0;
+constexpr int SCREEN_HELP = 1;
+constexpr int SCREEN_QUIT = 2;
+constexpr int SCREEN_HELP_PAGE = 3;
+constexpr int SCREEN_WIN = 4;
+constexpr int SCREEN_GAME_OVER = 5;
+
+struct MenuState {
+    bool shown = true; // a picture is shown instead of the game
+    int screen = SCREEN_PLAY;
+    std::int32_t playTexture = -1;
+    std::int32_t helpTexture = -1;
+    std::int32_t helpPageTexture = -1;
+    std::int32_t quitTexture = -1;
+    std::int32_t winTexture = -1;
+    std::int32_t gameOverTexture = -1;
+};
+
+// A menu shown on the play entry, with its six pictures loaded.
+MenuState makeMenu();
+// Acts on space in a menu screen; the quit entry ends the process.
+void menuAction();
+// Draws the current screen's picture over the 800 x 600 region.
+void drawMenu();

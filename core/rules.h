@@ -1,0 +1,11 @@
+// The game's rule book and clock: one step per idle call, and the set-up of
+// a new game.
+#pragma once
+
+// GLUT idle callback: a menu step or a play step, then ages the keys and asks
+// for a redraw.
+void idle();
+// Replaces the maze, player, monster and item of the previous game.
+void startNewGame();
+// Chooses the goal cell and lays the guide line to it.
+void onItemPickedUp();

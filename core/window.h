@@ -1,0 +1,17 @@
+// The game window: GLUT set-up, fixed GL state and the reshape callback.
+#pragma once
+
+constexpr int WINDOW_WIDTH = 800;
+constexpr int WINDOW_HEIGHT = 600;
+constexpr int WINDOW_X = 80;
+constexpr int WINDOW_Y = 80;
+constexpr const char* WINDOW_TITLE = "Mirevault";
+
+// Opens the window and sets the GL state that never changes afterwards.
+void openGameWindow(int* argc, char** argv);
+// Sets GL's light model: local viewer and a dim grey ambient.
+void setLightModel();
+// Initialises GLEW, reporting a failure on standard error.
+void initGlew();
+// GLUT reshape callback: viewport, projection and the stored window size.
+void reshape(int width, int height);

@@ -1,0 +1,15 @@
+// The top-down map: parchment and discovered walls in a display list, the
+// player's and monster's crosses drawn over it every frame.
+#pragma once
+
+#include "math/vector3f.h"
+#include "maze/maze_grid.h"
+
+// Compiles the map of the discovered cells; the list leaves its maze-unit
+// matrix pushed for drawMap to pop.
+unsigned int buildMapList(const MazeGrid& maze);
+// Replaces g_maze's map list with a fresh one and returns its name.
+unsigned int rebuildMapList();
+// Draws g_maze's map list and the two crosses (stored, cell-centred positions),
+// in the overlay projection.
+void drawMap(Vector3f playerPosition, Vector3f monsterPosition);

@@ -1,0 +1,9 @@
+// Loading the monster's Wavefront OBJ model (v, vn and f v//n statements)
+// into a display list, normalised to stand on z = 0 in a one-unit footprint.
+#pragma once
+
+#include <string>
+
+// Prints the normalised bounds line and returns the compiled list's name;
+// a missing or malformed file gives a list that draws what could be read.
+unsigned int loadObj(const std::string& path);

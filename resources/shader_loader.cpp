@@ -1,0 +1,212 @@
+// Builds the game's GLSL programs from their source files. Compiled twice:
+// with WITH_GEOMETRY_PARAMETERS the driver must also offer
+// GL_EXT_geometry_shader4 and every program gets its three geometry
+// parameters before linking.
+#include "resources/shader_loader.h"
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <new>
+#include <sys/stat.h>
+
+namespace {
+
+// Source files are a few kilobytes; anything past this is not a shader.
+constexpr long MAX_SOURCE_BYTES = 16L * 1024 * 1024;
+
+// The loader needs the GL 2.0 entry points; GLEW's version flag says whether
+// the driver really provides them (a pointer alone can be a stub).
+bool shaderEntryPointsPresent()
+{
+    if (GLEW_VERSION_2_0 && glCreateShader && glShaderSource && glCompileShader && glGetShaderiv &&
+        glCreateProgram && glAttachShader && glLinkProgram && glGetProgramiv && glDeleteShader) {
+        return true;
+    }
+    std::fprintf(stderr, "fonctions GLSL d'OpenGL 2.0 absentes du pilote, aucun shader construit\n");
+    return false;
+}
+
+#ifdef WITH_GEOMETRY_PARAMETERS
+void setGeometryParameters(GLuint program)
+{
+    // Only a driver that offers the extension has the entry point to call.
+    if (!GLEW_EXT_geometry_shader4 || !glProgramParameteriEXT) {
+        return;
+    }
+    glProgramParameteriEXT(program, GL_GEOMETRY_INPUT_TYPE_EXT, GL_POINTS);
+    glProgramParameteriEXT(program, GL_GEOMETRY_OUTPUT_TYPE_EXT, GL_POINTS);
+    glProgramParameteriEXT(program, GL_GEOMETRY_VERTICES_OUT_EXT, 1);
+}
+#endif
+
+} // namespace
+
+int checkShaderSupport()
+{
+    static const char* const required[] = {
+        "GL_ARB_shading_language_100", "GL_ARB_shader_objects",
+        "GL_ARB_vertex_shader",        "GL_ARB_fragment_shader",
+#ifdef WITH_GEOMETRY_PARAMETERS
+        "GL_EXT_geometry_shader4",
+#endif
+    };
+    for (const char* extension : required) {
+        if (!glewIsSupported(extension)) {
+            std::fprintf(stderr, "extension %s non supportee\n", extension);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+std::unique_ptr<char[]> readTextFile(const char* path)
+{
+    FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        return nullptr;
+    }
+    // fopen also opens directories and devices; only a regular file has a
+    // length worth believing.
+    struct stat info;
+    long length = -1;
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && std::fseek(file, 0, SEEK_END) == 0) {
+        length = std::ftell(file);
+    }
+    if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        return nullptr;
+    }
+    std::unique_ptr<char[]> text;
+    if (length <= MAX_SOURCE_BYTES) {
+        text.reset(new (std::nothrow) char[length + 1]);
+    }
+    if (!text) {
+        std::fclose(file);
+        std::fprintf(stderr, "erreur d'allocation de memoire!\n");
+        return nullptr;
+    }
+    // A file that shrinks while it is read ends the text where it ended.
+    const size_t read = std::fread(text.get(), 1, static_cast<size_t>(length), file);
+    text[read] = '\0';
+    std::fclose(file);
+    return text;
+}
+
+unsigned int compileShader(unsigned int shader, const char* path)
+{
+    if (!shaderEntryPointsPresent()) {
+        return 0;
+    }
+    std::unique_ptr<char[]> source = readTextFile(path);
+    if (!source) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    const GLchar* text = source.get();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    source.reset();
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) {
+        return shader;
+    }
+    GLint logLength = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
+    std::unique_ptr<char[]> log(
+        new (std::nothrow) char[static_cast<size_t>(logLength > 0 ? logLength : 0) + 1]());
+    if (!log) {
+        std::fprintf(stderr, "impossible d'allouer de la memoire!\n");
+        glDeleteShader(shader);
+        return 0;
+    }
+    glGetShaderInfoLog(shader, logLength, nullptr, log.get());
+    std::fprintf(stderr, "impossible de compiler le shader '%s' :\n%s", path, log.get());
+    glDeleteShader(shader);
+    return 0;
+}
+
+unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
+{
+    if (!fragmentPath && !vertexPath) {
+        std::fprintf(stderr,
+                     "creation d'un program demande, mais aucuns noms de fichiers source envoye, arret.\n");
+        return 0;
+    }
+    if (!shaderEntryPointsPresent()) {
+        return 0;
+    }
+
+    GLuint vertexShader = 0;
+    if (vertexPath) {
+        vertexShader = glCreateShader(GL_VERTEX_SHADER);
+        if (vertexShader == 0) {
+            std::fprintf(stderr, "impossible de creer le shader\n");
+            return 0;
+        }
+        if (compileShader(vertexShader, vertexPath) == 0) {
+            return 0;
+        }
+    }
+
+    GLuint fragmentShader = 0;
+    if (fragmentPath) {
+        fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
+        bool built = fragmentShader != 0;
+        if (!built) {
+            std::fprintf(stderr, "impossible de creer le shader\n");
+        } else {
+            built = compileShader(fragmentShader, fragmentPath) != 0;
+        }
+        if (!built) {
+            // Nothing of a failed build may stay behind.
+            if (vertexShader != 0 && glIsShader(vertexShader)) {
+                glDeleteShader(vertexShader);
+            }
+            return 0;
+        }
+    }
+
+    const GLuint program = glCreateProgram();
+    if (vertexShader != 0) {
+        glAttachShader(program, vertexShader);
+    }
+    if (fragmentShader != 0) {
+        glAttachShader(program, fragmentShader);
+    }
+#ifdef WITH_GEOMETRY_PARAMETERS
+    setGeometryParameters(program);
+#endif
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) {
+        // Flagged for deletion: they live on while attached to the program.
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        return program;
+    }
+
+    GLint logLength = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &logLength);
+    std::unique_ptr<char[]> log(
+        new (std::nothrow) char[static_cast<size_t>(logLength > 0 ? logLength : 0) + 1]());
+    if (!log) {
+        glDeleteProgram(program);
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        std::fprintf(stderr, "impossible d'allouer de la memoire!\n");
+        return 0;
+    }
+    glGetProgramInfoLog(program, logLength, nullptr, log.get());
+    std::fprintf(stderr, "impossible de lier le program :\n%s", log.get());
+    glDeleteProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    return 0;
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/keyboard.h"
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        initKeyboard();
+        *g_keyboard = KeyboardState{};
+    }
+};
+
+} // namespace
+
+TEST_F(Keyboard, InitCreatesOnceAndKeepsTheTables)
+{
+    KeyboardState* first = g_keyboard.get();
+    keyboardDown('x', 0, 0);
+    initKeyboard();
+    EXPECT_EQ(g_keyboard.get(), first);
+    EXPECT_TRUE(keyHeld('x'));
+}
+
+TEST_F(Keyboard, AHeldKeyIsPressedOnTheFirstStepOnly)
+{
+    keyboardDown('z', 10, 20);
+    EXPECT_TRUE(keyPressed('z'));
+    EXPECT_TRUE(keyHeld('z'));
+    endFrame();
+    for (int step = 0; step < 5; ++step) {
+        EXPECT_FALSE(keyPressed('z'));
+        EXPECT_TRUE(keyHeld('z'));
+        endFrame();
+    }
+    keyboardUp('z', 0, 0);
+    EXPECT_FALSE(keyHeld('z'));
+    EXPECT_FALSE(keyPressed('z'));
+}
+
+TEST_F(Keyboard, KeyPressedAndReleasedBetweenTwoStepsIsNeverSeen)
+{
+    keyboardDown(' ', 0, 0);
+    keyboardUp(' ', 0, 0);
+    EXPECT_FALSE(keyPressed(' '));
+    EXPECT_FALSE(keyHeld(' '));
+    endFrame();
+    EXPECT_FALSE(keyPressed(' '));
+}
+
+TEST_F(Keyboard, RepeatedDownWhileHeldChangesNothing)
+{
+    keyboardDown('d', 0, 0);
+    endFrame();
+    keyboardDown('d', 0, 0);
+    EXPECT_TRUE(keyHeld('d'));
+    EXPECT_FALSE(keyPressed('d'));
+}
+
+TEST_F(Keyboard, EveryCharacterCodeHasItsOwnEntry)
+{
+    keyboardDown(255, 0, 0);
+    keyboardDown(0, 0, 0);
+    EXPECT_TRUE(keyHeld(255));
+    EXPECT_TRUE(keyHeld(0));
+    EXPECT_FALSE(keyHeld('a'));
+    keyboardDown('s', 0, 0);
+    EXPECT_FALSE(keyHeld('S'));
+}
+
+TEST_F(Keyboard, ReleasingALetterInEitherCaseReleasesBothCases)
+{
+    // 'q' pressed, then Shift, then the letter released: X reports 'Q' up.
+    keyboardDown('q', 0, 0);
+    keyboardUp('Q', 0, 0);
+    EXPECT_FALSE(keyHeld('q'));
+    EXPECT_FALSE(keyHeld('Q'));
+
+    keyboardDown('Z', 0, 0);
+    keyboardUp('z', 0, 0);
+    EXPECT_FALSE(keyHeld('Z'));
+}
+
+TEST_F(Keyboard, ReleasingANonLetterLeavesOtherKeysAlone)
+{
+    keyboardDown('1', 0, 0);
+    keyboardDown('!', 0, 0);
+    keyboardUp('1', 0, 0);
+    EXPECT_FALSE(keyHeld('1'));
+    EXPECT_TRUE(keyHeld('!'));
+}

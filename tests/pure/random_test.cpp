@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/random.h"
+
+namespace {
+int alwaysMax()
+{
+    return RANDOM_MAX_VALUE;
+}
+int alwaysZero()
+{
+    return 0;
+}
+} // namespace
+
+TEST(Random, FirstValuesFromSeedZeroAreTheStandardExampleGenerator)
+{
+    // next = next * 1103515245 + 12345; value = (next / 65536) % 32768
+    seedRandom(0);
+    unsigned long next = 0;
+    for (int i = 0; i < 1000; ++i) {
+        next = (next * 1103515245ul + 12345ul) % 4294967296ul;
+        const int expected = static_cast<int>((next / 65536ul) % 32768ul);
+        ASSERT_EQ(nextRandom(), expected) << "draw " << i;
+    }
+    seedRandom(0);
+    EXPECT_EQ(nextRandom(), 0); // 12345 / 65536
+    EXPECT_EQ(nextRandom(), 21468);
+}
+
+TEST(Random, ValuesStayWithin0And32767AndCoverTheRange)
+{
+    seedRandom(0);
+    int low = RANDOM_MAX_VALUE, high = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const int r = nextRandom();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, RANDOM_MAX_VALUE);
+        low = std::min(low, r);
+        high = std::max(high, r);
+    }
+    EXPECT_LT(low, 100);
+    EXPECT_GT(high, RANDOM_MAX_VALUE - 100);
+}
+
+TEST(Random, DrawsOverASpanCoverItAndNeverLeaveIt)
+{
+    seedRandom(0);
+    for (int span : {1, 2, 4, 5, 7}) {
+        std::set<int> seen;
+        for (int i = 0; i < 2000; ++i) {
+            const int k = drawOverSpan(span);
+            ASSERT_GE(k, 0);
+            ASSERT_LT(k, span);
+            seen.insert(k);
+            const int cell = randomCell(span);
+            ASSERT_GE(cell, 1);
+            ASSERT_LE(cell, span);
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), span);
+    }
+}
+
+TEST(Random, TheLargestValueTakesTheSpansLastValueAndZeroTheFirst)
+{
+    setRandomSource(alwaysMax);
+    EXPECT_EQ(drawOverSpan(5), 4);
+    EXPECT_EQ(randomCell(4), 4);
+    setRandomSource(alwaysZero);
+    EXPECT_EQ(drawOverSpan(5), 0);
+    EXPECT_EQ(randomCell(5), 1);
+    setRandomSource(nullptr);
+}

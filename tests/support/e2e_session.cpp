@@ -1,0 +1,299 @@
+#include "support/e2e_session.h"
+
+#include <X11/Xlib.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::string run(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    std::array<char, 4096> chunk;
+    size_t n;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) {
+        output.append(chunk.data(), n);
+    }
+    pclose(pipe);
+    return output;
+}
+
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) {
+        s.pop_back();
+    }
+    return s;
+}
+
+std::string xdotool(const GameSession& session, const std::string& arguments)
+{
+    return run("DISPLAY=" + session.display + " xdotool " + arguments + " 2>/dev/null");
+}
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void reap(GameSession& session, int options)
+{
+    if (session.gamePid <= 0 || session.exited) {
+        return;
+    }
+    int status = 0;
+    if (waitpid(session.gamePid, &status, options) == session.gamePid) {
+        session.exited = true;
+        session.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+}
+
+} // namespace
+
+void pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+bool openSession(GameSession& session, void (*prepare)(const std::string&))
+{
+    char scratch[] = "/tmp/mirevault-e2e-XXXXXX";
+    if (!mkdtemp(scratch)) {
+        return false;
+    }
+    session.workDir = scratch;
+    if (std::system(("cp -r '" MIREVAULT_SOURCE_DIR "/data' '" + session.workDir + "/data'").c_str()) != 0) {
+        return false;
+    }
+    if (prepare) {
+        prepare(session.workDir + "/data");
+    }
+
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return false;
+    }
+    session.xvfbPid = fork();
+    if (session.xvfbPid == 0) {
+        close(fds[0]);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    pollfd waiting{fds[0], POLLIN, 0};
+    while (poll(&waiting, 1, 15000) > 0) {
+        char c;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') {
+            break;
+        }
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        return false;
+    }
+    session.display = ":" + number;
+    return true;
+}
+
+bool launchGame(GameSession& session, const std::string& binary)
+{
+    const std::string outPath = session.workDir + "/stdout.txt";
+    const std::string errPath = session.workDir + "/stderr.txt";
+    session.gamePid = fork();
+    if (session.gamePid == 0) {
+        if (chdir(session.workDir.c_str()) != 0) {
+            _exit(126);
+        }
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(err, 2);
+        setenv("DISPLAY", session.display.c_str(), 1);
+        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string id = trimmed(xdotool(session, "search --onlyvisible --name '^Mirevault'"));
+        if (!id.empty()) {
+            session.windowId = id.substr(0, id.find('\n'));
+            // Let the window settle and draw its first frames.
+            pause(500);
+            return true;
+        }
+        reap(session, WNOHANG);
+        if (session.exited) {
+            return false;
+        }
+        pause(100);
+    }
+    return false;
+}
+
+void pressKey(GameSession& session, const std::string& key)
+{
+    holdKey(session, key);
+    // The game polls its keys once per step: a press shorter than a step is
+    // never seen, as for a player.
+    pause(150);
+    releaseKey(session, key);
+    pause(150);
+}
+
+void holdKey(GameSession& session, const std::string& key)
+{
+    xdotool(session, "keydown " + key);
+}
+
+void releaseKey(GameSession& session, const std::string& key)
+{
+    xdotool(session, "keyup " + key);
+}
+
+void movePointer(GameSession& session, int x, int y)
+{
+    xdotool(session,
+            "mousemove --window " + session.windowId + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+std::string windowTitle(GameSession& session)
+{
+    return trimmed(xdotool(session, "getwindowname " + session.windowId));
+}
+
+std::string windowGeometry(GameSession& session)
+{
+    const std::string shell = xdotool(session, "getwindowgeometry --shell " + session.windowId);
+    std::istringstream lines(shell);
+    std::string line, x, y, w, h;
+    while (std::getline(lines, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) {
+            continue;
+        }
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "X")
+            x = value;
+        if (key == "Y")
+            y = value;
+        if (key == "WIDTH")
+            w = value;
+        if (key == "HEIGHT")
+            h = value;
+    }
+    if (w.empty()) {
+        return "";
+    }
+    return x + " " + y + " " + w + " " + h;
+}
+
+bool screenshot(GameSession& session, const std::string& path)
+{
+    const std::string command = "DISPLAY=" + session.display + " import -window " + session.windowId +
+                                " 'png:" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void closeWindow(GameSession& session)
+{
+    Display* display = XOpenDisplay(session.display.c_str());
+    if (!display) {
+        return;
+    }
+    const Window window = std::strtoul(session.windowId.c_str(), nullptr, 10);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+bool waitForExit(GameSession& session, int timeoutMs)
+{
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        reap(session, WNOHANG);
+        if (session.exited) {
+            return true;
+        }
+        pause(50);
+    }
+    return false;
+}
+
+std::string gameStdout(const GameSession& session)
+{
+    return slurp(session.workDir + "/stdout.txt");
+}
+
+std::string gameStderr(const GameSession& session)
+{
+    return slurp(session.workDir + "/stderr.txt");
+}
+
+void closeSession(GameSession& session)
+{
+    if (session.gamePid > 0 && !session.exited) {
+        kill(session.gamePid, SIGKILL);
+        reap(session, 0);
+    }
+    if (session.xvfbPid > 0) {
+        kill(session.xvfbPid, SIGTERM);
+        waitpid(session.xvfbPid, nullptr, 0);
+        session.xvfbPid = -1;
+    }
+    if (!session.workDir.empty() && session.workDir.rfind("/tmp/mirevault-e2e-", 0) == 0) {
+        std::system(("rm -rf '" + session.workDir + "'").c_str());
+    }
+}
+
+double imageDifference(const std::string& a, const std::string& b)
+{
+    const std::string out = run("compare -metric RMSE '" + a + "' '" + b + "' null: 2>&1");
+    const auto open = out.find('(');
+    const auto close = out.find(')');
+    if (open == std::string::npos || close == std::string::npos) {
+        return -1.0;
+    }
+    return std::atof(out.substr(open + 1, close - open - 1).c_str());
+}
+
+bool meanColour(const std::string& image, int x, int y, int width, int height, double rgb[3])
+{
+    const std::string out =
+        run("convert '" + image + "' -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" +
+            std::to_string(x) + "+" + std::to_string(y) +
+            " +repage -format '%[fx:mean.r] %[fx:mean.g] %[fx:mean.b]' info: 2>/dev/null");
+    std::istringstream values(out);
+    return static_cast<bool>(values >> rgb[0] >> rgb[1] >> rgb[2]);
+}

@@ -1,0 +1,51 @@
+// Runs a real Mirevault binary as a player would: a private Xvfb, a scratch
+// working directory with its own copy of data/, key presses and pointer
+// motion through xdotool, the window title, screenshots, console output and
+// the exit status.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+struct GameSession {
+    std::string display; // ":N" of the private X server
+    pid_t xvfbPid = -1;
+    pid_t gamePid = -1;
+    std::string workDir;  // scratch working directory, holds data/
+    std::string windowId; // X window id of the game, once found
+    bool exited = false;
+    int exitStatus = -1; // exit code, or 128 + signal
+};
+
+// Starts Xvfb and a scratch directory holding a copy of the source tree's
+// data/; prepare (may be null) can then break or remove files in it.
+bool openSession(GameSession& session, void (*prepare)(const std::string& dataDir) = nullptr);
+// Starts binary in the session's working directory and waits for its window.
+bool launchGame(GameSession& session, const std::string& binary);
+// Keys by X keysym name ("z", "space", "p", "Escape").
+void pressKey(GameSession& session, const std::string& key);
+void holdKey(GameSession& session, const std::string& key);
+void releaseKey(GameSession& session, const std::string& key);
+// Moves the pointer to (x, y) in the game window's coordinates.
+void movePointer(GameSession& session, int x, int y);
+std::string windowTitle(GameSession& session);
+// "x y width height" of the game window on the X screen, or "" when none.
+std::string windowGeometry(GameSession& session);
+// Saves the game window as a PNG; true on success.
+bool screenshot(GameSession& session, const std::string& path);
+// Closes the game window the way a window manager would.
+void closeWindow(GameSession& session);
+// Waits up to timeoutMs for the game to end; true if it did.
+bool waitForExit(GameSession& session, int timeoutMs);
+std::string gameStdout(const GameSession& session);
+std::string gameStderr(const GameSession& session);
+// Kills whatever is still running and removes the scratch directory.
+void closeSession(GameSession& session);
+
+// Root-mean-square difference of two images, 0 (same) to 1, or -1 when
+// either cannot be read or their sizes differ.
+double imageDifference(const std::string& a, const std::string& b);
+// Mean colour of a region of an image, each channel 0 to 1; false on failure.
+bool meanColour(const std::string& image, int x, int y, int width, int height, double rgb[3]);
+// Sleeps for the given number of milliseconds.
+void pause(int milliseconds);
