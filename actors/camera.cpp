@@ -8,6 +8,26 @@
 #include "core/globals.h"
 #include "core/menu.h"
 
+namespace {
+
+PointerWarp installedWarp = nullptr; // null: GLUT's own
+
+void warpPointer(int x, int y)
+{
+    if (installedWarp != nullptr) {
+        installedWarp(x, y);
+    } else {
+        glutWarpPointer(x, y);
+    }
+}
+
+} // namespace
+
+void setPointerWarp(PointerWarp warp)
+{
+    installedWarp = warp;
+}
+
 void passiveMotion(int x, int y)
 {
     const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
@@ -18,7 +38,7 @@ void passiveMotion(int x, int y)
     }
     // The warp's own event arrives at the centre and is not warped again.
     if (x != centre.x || y != centre.y) {
-        glutWarpPointer(centre.x, centre.y);
+        warpPointer(centre.x, centre.y);
     }
 }
 

@@ -52,3 +52,7 @@ WindowCentre windowCentre(int width, int height);
 void passiveMotion(int x, int y);
 // Loads g_player's view onto the current (identity) model-view matrix.
 void applyCamera();
+
+// Tests replace the pointer warp with one of their own; null restores GLUT's.
+using PointerWarp = void (*)(int x, int y);
+void setPointerWarp(PointerWarp warp);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "actors/player.h"
 #include "core/globals.h"
@@ -124,24 +126,89 @@ TEST(MouseLook, CentreOfTheWindowTruncatesHalves)
     }
 }
 
-// A motion event exactly at the centre turns nothing and warps nothing (a
-// warp here, with no GLUT window, would end the test process).
-TEST(MouseLook, MotionAtTheCentreTurnsAndWarpsNothing)
+namespace {
+
+std::vector<std::pair<int, int>> g_warps;
+
+void recordWarp(int x, int y)
 {
-    g_windowWidth = 1024;
-    g_windowHeight = 768;
+    g_warps.emplace_back(x, y);
+}
+
+} // namespace
+
+TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool menu, shown, player;
+        int x, y;
+        bool turns, warps;
+        int centreX, centreY;
+    };
+    const Case cases[] = {
+        {"play, 10 right", 800, 600, true, false, true, 410, 300, true, true, 400, 300},
+        {"play, at the centre", 800, 600, true, false, true, 400, 300, false, false, 0, 0},
+        {"menu shown", 800, 600, true, true, true, 430, 320, false, true, 400, 300},
+        {"after a resize", 1024, 768, true, false, true, 3, 5, true, true, 512, 384},
+        {"resized, at the new centre", 1024, 768, true, false, true, 512, 384, false, false, 0, 0},
+        {"no menu yet", 800, 600, false, false, true, 1, 1, false, true, 400, 300},
+        {"no player yet", 800, 600, true, false, false, 1, 1, false, true, 400, 300},
+        {"no window size yet", 0, 0, true, false, true, 0, 0, false, false, 0, 0},
+        {"no window size, moved", 0, 0, false, false, false, 5, 7, false, true, 0, 0},
+    };
+    setPointerWarp(recordWarp);
+    for (const Case& c : cases) {
+        g_windowWidth = c.width;
+        g_windowHeight = c.height;
+        g_menu = c.menu ? std::make_unique<MenuState>() : nullptr;
+        if (g_menu) {
+            g_menu->shown = c.shown;
+        }
+        g_player = c.player ? std::make_unique<Player>() : nullptr;
+        if (g_player) {
+            g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+        }
+        g_warps.clear();
+
+        passiveMotion(c.x, c.y);
+
+        if (g_player) {
+            const bool turned = g_player->direction.x != 0.6f || g_player->direction.y != 0.8f;
+            EXPECT_EQ(turned, c.turns) << c.name;
+        }
+        ASSERT_EQ(g_warps.size(), c.warps ? 1u : 0u) << c.name;
+        if (c.warps) {
+            EXPECT_EQ(g_warps[0], std::make_pair(c.centreX, c.centreY)) << c.name;
+        }
+    }
+    setPointerWarp(nullptr);
+    g_player.reset();
+    g_menu.reset();
+    g_windowWidth = g_windowHeight = 0;
+}
+
+TEST(MouseLook, PointerMotionTurnsYawThenPitchBySignedOffsets)
+{
+    // The same event through the callback and through the two turns by hand.
+    g_windowWidth = 800;
+    g_windowHeight = 600;
     g_menu = std::make_unique<MenuState>();
     g_menu->shown = false;
     g_player = std::make_unique<Player>();
     g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+    setPointerWarp(recordWarp);
+    passiveMotion(375, 340);
+    setPointerWarp(nullptr);
 
-    passiveMotion(512, 384);
-    expectSame(g_player->direction, Vector3f(0.6f, 0.8f, 0.0f));
-
-    g_player.reset(); // and no player, or no menu, is no trouble either
-    passiveMotion(512, 384);
+    Player byHand = lookingAlong(Vector3f(0.6f, 0.8f, 0.0f));
+    turnYaw(byHand, -25);
+    turnPitch(byHand, 40);
+    expectSame(g_player->direction, byHand.direction);
+    EXPECT_LT(g_player->direction.z, 0.0f); // the pointer went down: the view tilts down
+    g_player.reset();
     g_menu.reset();
-    passiveMotion(512, 384);
     g_windowWidth = g_windowHeight = 0;
 }
 
