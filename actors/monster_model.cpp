@@ -39,7 +39,9 @@ void drawMonster()
     glTranslatef(monster.position.x + 0.5f, monster.position.y + 0.5f, 0.0f);
     glRotatef(degrees, 0.0f, 0.0f, 1.0f);
     glScalef(MODEL_SCALE, MODEL_SCALE, MODEL_SCALE);
-    glCallList(monster.displayList);
+    if (monster.displayList != 0) { // GL refuses list 0 with an error
+        glCallList(monster.displayList);
+    }
     glPopMatrix();
 }
 

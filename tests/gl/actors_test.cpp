@@ -169,22 +169,21 @@ TEST_F(Actors, ConstructingTheMonsterLoadsModelThenSkin)
 
 namespace {
 
-// The monster's list replaced by a unit square on the floor with a point on
-// its front edge, so that feedback shows where and how drawMonster puts it.
+// The monster's list replaced by a flat pentagon on the floor, a square with
+// a tip at the middle of its front edge (the model's front is -y), so that
+// feedback shows where and which way drawMonster turns it. One primitive
+// only: this Mesa loses (or crashes on) mixed primitives of one list in
+// feedback mode.
+constexpr float MARKER[5][2] = {{-0.5f, 0.5f}, {-0.5f, -0.4f}, {0.0f, -0.5f}, {0.5f, -0.4f}, {0.5f, 0.5f}};
+
 GLuint markerModel()
 {
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
-    // clang-format off
-    glBegin(GL_QUADS);
-    glVertex3f(-0.5f, -0.5f, 0);
-    glVertex3f( 0.5f, -0.5f, 0);
-    glVertex3f( 0.5f,  0.5f, 0);
-    glVertex3f(-0.5f,  0.5f, 0);
-    glEnd();
-    // clang-format on
-    glBegin(GL_POINTS);
-    glVertex3f(0.0f, -0.5f, 0); // the model's front, towards -y
+    glBegin(GL_POLYGON);
+    for (const auto& v : MARKER) {
+        glVertex3f(v[0], v[1], 0.0f);
+    }
     glEnd();
     glEndList();
     return list;
@@ -236,28 +235,35 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
                                     Vector3f(0, -1, 0), Vector3f(-0.70711f, -0.70711f, 0)}) {
         g_monster->heading = heading;
         const std::vector<FeedbackPrimitive> drawn = captureFeedback(drawMonster);
-        // The square may come back split into triangles; the point comes last.
-        ASSERT_GE(drawn.size(), 2u);
-        int corners = 0;
-        for (size_t k = 0; k + 1 < drawn.size(); ++k) {
-            ASSERT_EQ(drawn[k].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
-            for (const FeedbackVertex& v : drawn[k].vertices) {
-                // Each corner 0.4 along and 0.4 across the heading: scaled 0.8.
-                const float dx = v.x / PIXELS_PER_UNIT - centreX, dy = v.y / PIXELS_PER_UNIT - centreY;
-                EXPECT_NEAR(std::fabs(dx * heading.x + dy * heading.y), 0.4f, 1e-3f);
-                EXPECT_NEAR(std::fabs(dx * heading.y - dy * heading.x), 0.4f, 1e-3f);
+        // Where each corner must land: the model's -y turned onto the
+        // heading, its +x onto the heading's left-to-right, scaled by 0.8.
+        float expected[5][2];
+        for (int k = 0; k < 5; ++k) {
+            const float mx = MARKER[k][0], my = MARKER[k][1];
+            expected[k][0] = centreX + 0.8f * (-mx * heading.y - my * heading.x);
+            expected[k][1] = centreY + 0.8f * (mx * heading.x - my * heading.y);
+        }
+        bool seen[5] = {false, false, false, false, false};
+        ASSERT_FALSE(drawn.empty());
+        for (const FeedbackPrimitive& p : drawn) {
+            ASSERT_EQ(p.token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+            for (const FeedbackVertex& v : p.vertices) {
+                const float x = v.x / PIXELS_PER_UNIT, y = v.y / PIXELS_PER_UNIT;
+                int match = -1;
+                for (int k = 0; k < 5; ++k) {
+                    if (std::fabs(x - expected[k][0]) < 1e-3f && std::fabs(y - expected[k][1]) < 1e-3f) {
+                        match = k;
+                    }
+                }
+                ASSERT_GE(match, 0) << "stray corner " << x << " " << y << " for " << heading.x << " "
+                                    << heading.y;
+                seen[match] = true;
                 EXPECT_NEAR(v.z, 0.5f, 1e-4f); // z = 0 is mid-depth of this projection
-                ++corners;
             }
         }
-        EXPECT_GE(corners, 4);
-        const FeedbackPrimitive& point = drawn.back();
-        ASSERT_EQ(point.token, static_cast<GLenum>(GL_POINT_TOKEN));
-        const FeedbackVertex front = point.vertices[0];
-        EXPECT_NEAR(front.x / PIXELS_PER_UNIT, centreX + 0.4f * heading.x, 1e-3f)
-            << heading.x << " " << heading.y;
-        EXPECT_NEAR(front.y / PIXELS_PER_UNIT, centreY + 0.4f * heading.y, 1e-3f)
-            << heading.x << " " << heading.y;
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_TRUE(seen[k]) << k << " for " << heading.x << " " << heading.y;
+        }
         EXPECT_TRUE(drainGlErrors().empty());
     }
     releaseMonsterList(*g_monster);
