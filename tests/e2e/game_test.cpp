@@ -27,7 +27,12 @@ protected:
     }
 
     // How far the window is from a menu picture: small when it is that picture.
-    double distanceTo(const std::string& picture) { return imageDifference(shot(picture), DATA + picture); }
+    double distanceTo(const std::string& picture)
+    {
+        const double d = imageDifference(shot(picture), DATA + picture);
+        EXPECT_GE(d, 0.0) << "the window could not be compared with " << picture;
+        return d < 0.0 ? 1.0 : d;
+    }
 
     GameSession session;
 };
