@@ -1,0 +1,91 @@
+// The texture registry: DevIL turns image files into GL textures, and the
+// game refers to them only by the small identifiers handed out here.
+#include "resources/texture_registry.h"
+
+#include <GL/glew.h>
+
+#include <IL/il.h>
+#include <IL/ilu.h>
+#include <IL/ilut.h>
+
+#include <iostream>
+
+std::unique_ptr<TextureRegistry> g_textureRegistry;
+
+namespace {
+
+// The GL texture name behind an identifier, or 0 when it was never issued
+// (including every identifier asked for before the registry exists).
+GLuint findTexture(std::int32_t id)
+{
+    if (!g_textureRegistry) {
+        return 0;
+    }
+    const auto found = g_textureRegistry->textures.find(id);
+    return found == g_textureRegistry->textures.end() ? 0 : found->second;
+}
+
+} // namespace
+
+void initTextures()
+{
+    if (g_textureRegistry) {
+        return;
+    }
+    auto registry = std::make_unique<TextureRegistry>();
+    ilInit();
+    iluInit();
+    // ILUT reads the context's limits here (maximum texture size, extensions),
+    // so the window's context must already be current.
+    ilutRenderer(ILUT_OPENGL);
+    registry->lastId = 0;
+    g_textureRegistry = std::move(registry);
+}
+
+std::int32_t loadTexture(const std::string& path)
+{
+    // ILUT's string type is not const-qualified, but it only reads the path.
+    const GLuint name = g_textureRegistry ? ilutGLLoadImage(const_cast<ILstring>(path.c_str())) : 0;
+    if (name == 0) {
+        std::cout << "problème lors du chargement de la texture : " << path << std::endl;
+        return -1;
+    }
+    TextureRegistry& registry = *g_textureRegistry;
+    ++registry.lastId;
+    registry.textures[registry.lastId] = name;
+    return registry.lastId;
+}
+
+void bindTexture(std::int32_t id)
+{
+    const GLuint name = findTexture(id);
+    if (name == 0) {
+        std::cout << "Identifiant inexistant : " << id << std::endl;
+        return;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void bindTextureToSampler(unsigned int program, const std::string& samplerName, std::int32_t id,
+                          std::int32_t unit)
+{
+    const GLuint name = findTexture(id);
+    // Without GL 2.0 there is no program to point at the texture, and the
+    // entry points may be unusable stubs.
+    if (name == 0 || !GLEW_VERSION_2_0) {
+        return;
+    }
+    // A failed build leaves program 0, which has no uniforms to ask for; the
+    // texture still goes on the unit for the fixed-function path.
+    const bool hasProgram = program != 0;
+    glUseProgram(program);
+    const GLint location = hasProgram ? glGetUniformLocation(program, samplerName.c_str()) : -1;
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (hasProgram) {
+        glUniform1i(location, unit);
+    }
+    glUseProgram(0);
+}
