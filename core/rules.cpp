@@ -30,10 +30,13 @@ constexpr std::uint32_t MAZE_SIZE = 7;
 constexpr int MONSTER_SPAN = 4;
 constexpr int ITEM_SPAN = 5;
 // However long the machine stalled, one step of play covers at most this
-// much game time, and the monster walks it in pieces no longer than a normal
-// frame, so that it cannot run past its cell or through the maze.
+// much game time.
 constexpr float MAX_STEP_SECONDS = 0.25f;
-constexpr float MONSTER_PIECE_SECONDS = 0.05f;
+// The monster steers in pieces short enough that a walk always ends within
+// its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
+// within its one degree (pi rad/s x 0.01 s < 2 degrees): at longer steps it
+// could swing round its target for ever.
+constexpr float MONSTER_PIECE_SECONDS = 0.01f;
 
 const char SPACE = ' ';
 
