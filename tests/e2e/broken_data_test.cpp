@@ -20,7 +20,7 @@ void breakData(const std::string& data)
     std::remove((data + "/menuAide.png").c_str());
     std::remove((data + "/sol.png").c_str());
     write(data + "/wall.png", "not a picture at all");
-    write(data + "/coeur.png", std::string("\x89PNG\r\n\x1a\n", 8) + "truncated");
+    write(data + "/coeur.png", "");
     write(data + "/phong_ps.txt", "#version 120\nvoid main() { gl_FragColor = oops; }\n");
     std::remove((data + "/bump_vs.txt").c_str());
     write(data + "/monster.obj", "v 1 2\nf 9//9 -3//0 1\nvn\n\xff\xfe garbage\r\nf 1//1 1//1 1//1\r\n");

@@ -16,11 +16,13 @@
 
 namespace {
 
-// The frame just shown, as RGB rows from the bottom of the window.
+// The frame just drawn, as RGB rows from the bottom of the window.
 std::vector<unsigned char> shownFrame(int width = 800, int height = 600)
 {
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-    glReadBuffer(GL_FRONT);
+    // Mesa's software renderer keeps the back buffer through a swap, and a window
+    // that never ran an event loop cannot be read from the front.
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     return pixels;

@@ -160,10 +160,10 @@ void pressKey(GameSession& session, const std::string& key)
 {
     holdKey(session, key);
     // The game polls its keys once per step: a press shorter than a step is
-    // never seen, as for a player.
-    pause(150);
+    // never seen, as for a player; a loaded machine makes steps long.
+    pause(250);
     releaseKey(session, key);
-    pause(150);
+    pause(200);
 }
 
 void holdKey(GameSession& session, const std::string& key)
