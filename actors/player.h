@@ -30,15 +30,29 @@ struct CameraView {
     double upX, upY, upZ;
 };
 
+// The middle of the window, in pixels from its top left corner.
+struct WindowCentre {
+    int x, y;
+};
+
 // Turns the view about the world up axis, 0.1 degree per pixel right of centre.
 void turnYaw(Player& player, int offset);
 // Tilts the view about its horizontal right axis, 0.1 degree per pixel below
 // centre; a step that would bring the view near vertical is refused.
 void turnPitch(Player& player, int offset);
+// The look-at of the player's view: the eye at the stored position's world
+// point, eye height 0.6, looking along the direction, z up.
 CameraView cameraView(const Player& player);
+// Where the pointer is pulled back to: the middle of a window of that size in
+// pixels (halves truncated).
+WindowCentre windowCentre(int width, int height);
 
 // GLUT passive-motion callback: turns g_player in play and pulls the pointer
 // back to the window centre.
 void passiveMotion(int x, int y);
 // Loads g_player's view onto the current (identity) model-view matrix.
 void applyCamera();
+
+// Tests replace the pointer warp with one of their own; null restores GLUT's.
+using PointerWarp = void (*)(int x, int y);
+void setPointerWarp(PointerWarp warp);

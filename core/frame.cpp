@@ -1,19 +1,28 @@
 // One frame of the game: frame-rate title, clear, projection, then the menu
-// picture or the scene and its overlay, and the swap.
+// picture or the lit scene and its overlay, and the swap.
 #include "core/frame.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <cstdio>
 
+#include "actors/monster.h"
+#include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/hud.h"
+#include "core/light_material.h"
+#include "core/menu.h"
+#include "maze/map_view.h"
+#include "maze/maze_draw.h"
+#include "maze/maze_grid.h"
 
 namespace {
 
-// Counts frames and puts the rate in the title once a second.
+// Counts frames and puts the rate in the title a little more than once a second.
 void updateFrameRateTitle()
 {
     static bool first = true;
@@ -34,9 +43,53 @@ void updateFrameRateTitle()
     ++frameCount;
 }
 
-double windowAspect()
+void drawScene()
 {
-    return g_windowHeight > 0 ? static_cast<double>(g_windowWidth) / g_windowHeight : 1.0;
+    applyCamera();
+    glEnable(GL_LIGHTING);
+
+    // The lamp is carried at the player's stored position, in world
+    // coordinates since the view is already loaded.
+    g_light->position = g_player->position;
+    g_light->spotDirection = g_player->direction;
+    applyLight();
+
+    glDisable(GL_COLOR_MATERIAL);
+    applyMaterial(g_sceneMaterial.get());
+    drawMaze();
+    drawMonster();
+
+    // The marker: the item until it is carried, then the goal at the end of
+    // the guide line. It takes the state the drawing before it left.
+    if (g_itemCarried && g_maze->pathList != 0) {
+        glCallList(g_maze->pathList);
+    }
+    const int markerX = g_itemCarried ? g_goalCellX : g_itemCellX;
+    const int markerY = g_itemCarried ? g_goalCellY : g_itemCellY;
+    glPushMatrix();
+    glTranslatef(markerX + 0.5f, markerY + 0.5f, 0.5f);
+    glutSolidSphere(0.1, 10, 10);
+    glPopMatrix();
+}
+
+void drawOverlay(int width, int height)
+{
+    // Overlay: mirrored orthographic, x from the right edge, y from the top.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(width, 0, height, 0, 0, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, width, height);
+
+    applyMaterial(g_overlayMaterial.get());
+    glDisable(GL_LIGHTING);
+    if (g_mapView) {
+        drawMap(g_player->position, g_monster->position);
+    } else {
+        drawHud();
+    }
+    glEnable(GL_LIGHTING);
 }
 
 } // namespace
@@ -45,14 +98,26 @@ void display()
 {
     updateFrameRateTitle();
 
+    // A window shrunk to nothing still gets a valid projection.
+    const int width = std::max(g_windowWidth, 1);
+    const int height = std::max(g_windowHeight, 1);
+
     glMatrixMode(GL_PROJECTION);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, g_windowWidth, g_windowHeight);
     glLoadIdentity();
-    gluPerspective(50.0, windowAspect(), 0.1, 1000.0);
+    gluPerspective(50.0, static_cast<double>(width) / height, 0.1, 1000.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+
+    if (g_menu->shown) {
+        glDisable(GL_LIGHTING);
+        drawMenu();
+    } else {
+        drawScene();
+        drawOverlay(width, height);
+    }
 
     glutSwapBuffers();
 }

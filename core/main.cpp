@@ -3,11 +3,19 @@
 #include <GL/glew.h>
 #include <GL/glut.h>
 
+#include <memory>
+
+#include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/light_material.h"
+#include "core/menu.h"
+#include "core/random.h"
 #include "core/rules.h"
 #include "core/window.h"
+#include "resources/shader_loader.h"
+#include "resources/texture_registry.h"
 
 int main(int argc, char** argv)
 {
@@ -18,17 +26,31 @@ int main(int argc, char** argv)
     glutIdleFunc(idle);
     glutKeyboardFunc(keyboardDown);
     glutKeyboardUpFunc(keyboardUp);
-    // Xvfb and most X servers repeat a held key as release and press pairs;
-    // a held key must stay one press and one release for the game step.
+    // X servers repeat a held key as release and press pairs; a held key
+    // must stay one press and one release for the game step.
     glutIgnoreKeyRepeat(1);
 
+    // Mouse look: the pointer is hidden and kept at the window centre.
     glutWarpPointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+    glutPassiveMotionFunc(passiveMotion);
     glutSetCursor(GLUT_CURSOR_NONE);
 
     setLightModel();
     initGlew();
 
+    checkShaderSupport();
+    g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+    g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
+
     initKeyboard();
+    initTextures();
+    seedRandom(0);
+
+    g_light = std::make_unique<LightSource>(makeGameLight());
+    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
+    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
+    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    g_menu = std::make_unique<MenuState>(makeMenu());
 
     glutMainLoop();
     return 0;

@@ -1,13 +1,239 @@
-// The game step: menu navigation or play, then the keys are aged and a
-// redraw is asked for.
+// The game step: menu navigation, or one step of play (movement, monster,
+// touch, item and goal), then the keys are aged and a redraw is asked for.
 #include "core/rules.h"
 
 #include <GL/glut.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "actors/monster.h"
+#include "actors/movement.h"
+#include "actors/player.h"
+#include "core/clock.h"
+#include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/menu.h"
+#include "core/random.h"
+#include "maze/generation.h"
+#include "maze/map_view.h"
+#include "maze/maze_grid.h"
+#include "path/path_list.h"
+#include "path/path_search.h"
+
+namespace {
+
+constexpr float TOUCH_DISTANCE = 0.6f;
+constexpr float MILLISECONDS_PER_SECOND = 1000.0f;
+constexpr std::uint32_t MAZE_SIZE = 7;
+constexpr int MONSTER_SPAN = 4;
+constexpr int ITEM_SPAN = 5;
+// However long the machine stalled, one step of play covers at most this
+// much game time.
+constexpr float MAX_STEP_SECONDS = 0.25f;
+// The monster steers in pieces short enough that a walk always ends within
+// its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
+// within its one degree (pi rad/s x 0.01 s < 2 degrees): at longer steps it
+// could swing round its target for ever.
+constexpr float MONSTER_PIECE_SECONDS = 0.01f;
+
+const char SPACE = ' ';
+
+// The cell of a stored coordinate.
+int cellOf(float v)
+{
+    return static_cast<int>(v + 0.5f);
+}
+
+bool eitherHeld(char lower, char upper)
+{
+    return keyHeld(lower) || keyHeld(upper);
+}
+
+bool eitherPressed(char lower, char upper)
+{
+    return keyPressed(lower) || keyPressed(upper);
+}
+
+// Points the monster at the cell after its own on the route from the
+// player's cell to the monster's; without one it keeps its target.
+void retargetMonster(int playerColumn, int playerRow, int monsterColumn, int monsterRow)
+{
+    const std::unique_ptr<Path> path = findPath(*g_maze, playerColumn, playerRow, monsterColumn, monsterRow);
+    if (path && path->next) {
+        const int n = path->next->cell;
+        const int w = static_cast<int>(g_maze->width);
+        setMonsterTarget(*g_monster, Vector3f(static_cast<float>(n % w), static_cast<float>(n / w), 0.0f));
+    }
+}
+
+void menuStep()
+{
+    MenuState& menu = *g_menu;
+    // z and w: up (w for QWERTY keyboards); s: down.
+    if ((eitherPressed('z', 'Z') || eitherPressed('w', 'W')) && menu.screen != SCREEN_HELP_PAGE) {
+        menu.screen = (menu.screen + 2) % 3;
+    }
+    if (eitherPressed('s', 'S') && menu.screen != SCREEN_HELP_PAGE) {
+        menu.screen = (menu.screen + 1) % 3;
+    }
+    if (keyPressed(SPACE)) {
+        menuAction();
+        if (menu.screen == SCREEN_PLAY) {
+            startNewGame();
+        }
+    }
+}
+
+// The clock of play: restarted whenever play begins, so that time spent in a
+// menu is not walked through in the first step.
+int g_previousTime = 0;
+bool g_playing = false;
+
+void playStep()
+{
+    const int now = elapsedMilliseconds();
+    if (!g_playing) {
+        g_previousTime = now;
+        g_playing = true;
+    }
+    float dt = static_cast<float>(now - g_previousTime) / MILLISECONDS_PER_SECOND;
+    dt = std::clamp(dt, 0.0f, MAX_STEP_SECONDS);
+
+    if (keyPressed(SPACE)) {
+        g_mapView = !g_mapView;
+        if (g_mapView) {
+            rebuildMapList();
+        }
+    }
+
+    Player& player = *g_player;
+    if (!g_mapView) {
+        float forward = 0.0f, strafe = 0.0f;
+        if (eitherHeld('z', 'Z') || eitherHeld('w', 'W')) {
+            forward = 1.0f;
+        }
+        if (eitherHeld('s', 'S')) {
+            forward = -1.0f;
+        }
+        if (eitherHeld('q', 'Q') || eitherHeld('a', 'A')) {
+            strafe = -1.0f;
+        }
+        if (eitherHeld('d', 'D')) {
+            strafe = 1.0f;
+        }
+        if (forward != 0.0f || strafe != 0.0f) {
+            movePlayer(player, dt, forward, strafe);
+        }
+    }
+
+    if (eitherHeld('p', 'P')) {
+        std::exit(0);
+    }
+
+    // A step with no time in it is still a step: the monster reports arrival.
+    Monster& monster = *g_monster;
+    float left = dt;
+    do {
+        const float piece = std::min(left, MONSTER_PIECE_SECONDS);
+        if (updateMonster(monster, piece)) {
+            retargetMonster(cellOf(player.position.x), cellOf(player.position.y), cellOf(monster.position.x),
+                            cellOf(monster.position.y));
+        }
+        left -= piece;
+    } while (left > 0.0f);
+
+    if ((monster.position - player.position).length() < TOUCH_DISTANCE && !player.hit) {
+        player.hit = true;
+        player.lives -= 1;
+        player.hitTime = elapsedMilliseconds();
+        if (player.lives < 0) {
+            g_menu->shown = true;
+            g_menu->screen = SCREEN_GAME_OVER;
+        }
+    }
+
+    if (!g_itemCarried) {
+        const Vector3f item(static_cast<float>(g_itemCellX), static_cast<float>(g_itemCellY), 0.0f);
+        if ((item - player.position).length() < TOUCH_DISTANCE) {
+            g_itemCarried = true;
+            onItemPickedUp();
+        }
+    } else {
+        const Vector3f goal(static_cast<float>(g_goalCellX), static_cast<float>(g_goalCellY), 0.0f);
+        if ((goal - player.position).length() < TOUCH_DISTANCE) {
+            g_menu->shown = true;
+            g_menu->screen = SCREEN_WIN;
+        }
+    }
+
+    g_previousTime = elapsedMilliseconds();
+}
+
+} // namespace
 
 void idle()
 {
+    if (g_menu->shown) {
+        g_playing = false;
+        menuStep();
+    } else {
+        playStep();
+    }
     endFrame();
     glutPostRedisplay();
+}
+
+void startNewGame()
+{
+    g_itemCarried = false;
+
+    if (g_maze) {
+        releaseMazeLists(*g_maze);
+    }
+    g_maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
+    generateMaze();
+
+    g_player = std::make_unique<Player>(1.0f, 1.0f);
+
+    const int monsterRow = randomCell(MONSTER_SPAN);
+    const int monsterColumn = randomCell(MONSTER_SPAN);
+    if (g_monster) {
+        releaseMonsterList(*g_monster);
+    }
+    g_monster = std::make_unique<Monster>(
+        Vector3f(static_cast<float>(monsterColumn), static_cast<float>(monsterRow), 0.0f));
+
+    const int playerColumn = cellOf(g_player->position.x);
+    const int playerRow = cellOf(g_player->position.y);
+    g_itemCellX = playerColumn;
+    g_itemCellY = playerRow;
+    do {
+        g_itemCellX = randomCell(ITEM_SPAN);
+        g_itemCellY = randomCell(ITEM_SPAN);
+    } while (g_itemCellX == playerColumn && g_itemCellY == playerRow);
+
+    retargetMonster(playerColumn, playerRow, monsterColumn, monsterRow);
+
+    // The map view outlives a game; a new maze needs its own map list before
+    // the next frame draws it.
+    if (g_mapView) {
+        rebuildMapList();
+    }
+}
+
+void onItemPickedUp()
+{
+    const int playerColumn = cellOf(g_player->position.x);
+    const int playerRow = cellOf(g_player->position.y);
+    g_goalCellX = playerColumn;
+    g_goalCellY = playerRow;
+    do {
+        g_goalCellX = randomCell(ITEM_SPAN);
+        g_goalCellY = randomCell(ITEM_SPAN);
+    } while (g_goalCellX == playerColumn && g_goalCellY == playerRow);
+
+    const std::unique_ptr<Path> path = findPath(*g_maze, playerColumn, playerRow, g_goalCellX, g_goalCellY);
+    buildPathList(*g_maze, path.get());
 }

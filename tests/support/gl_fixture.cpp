@@ -1,6 +1,6 @@
 #include "support/gl_fixture.h"
 
-#include <GL/glut.h>
+#include <GL/freeglut.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,12 @@ void ensureGlContext()
     glutInitWindowSize(800, 600);
     glutInitWindowPosition(80, 80);
     glutCreateWindow("Mirevault tests");
+    // Let the window be mapped, so that what a test draws and swaps can be
+    // read back from the front buffer; freeglut insists on a display callback.
+    glutDisplayFunc([] {});
+    for (int i = 0; i < 10; ++i) {
+        glutMainLoopEvent();
+    }
     if (glewInit() != GLEW_OK) {
         std::fprintf(stderr, "test window: GLEW did not initialise\n");
         std::abort();

@@ -1,0 +1,65 @@
+// Mouse look: the yaw and pitch turns of the player's look direction and the
+// look-at arguments of the first-person view. No GL here.
+#include "actors/player.h"
+
+#include <cmath>
+
+#include "math/quaternion.h"
+
+namespace {
+
+// 0.1 degree per pixel (pi/180 with the single-precision pi); the minus sign
+// turns the view right for a pointer moved right, down for one moved down.
+float lookAngle(int offset)
+{
+    return static_cast<float>(offset * 0.017453293005625408 / -10.0);
+}
+
+// The eye is this high above the floor.
+constexpr float EYE_HEIGHT = 0.6f;
+
+} // namespace
+
+void turnYaw(Player& player, int offset)
+{
+    Quaternion q;
+    q.fromAxisAngle(lookAngle(offset), Vector3f(0.0f, 0.0f, 1.0f));
+    player.direction = q.rotate(player.direction);
+}
+
+void turnPitch(Player& player, int offset)
+{
+    const Vector3f& d = player.direction;
+    Vector3f axis(d.y, -d.x, 0.0f); // the view's horizontal right-hand side
+    axis.normalize();
+    Quaternion q;
+    q.fromAxisAngle(lookAngle(offset), axis);
+    const Vector3f r = q.rotate(d);
+    // Each horizontal component must stay clear of zero: this keeps the view
+    // from ever becoming vertical, where the right axis would vanish.
+    if (std::fabs(r.x) > 0.05f && std::fabs(r.y) > 0.05f) {
+        player.direction = r;
+    }
+}
+
+CameraView cameraView(const Player& player)
+{
+    const Vector3f& p = player.position;
+    const Vector3f centre = p + player.direction; // rounded to float before the half-cell shift
+    CameraView view;
+    view.eyeX = static_cast<double>(p.x) + 0.5;
+    view.eyeY = static_cast<double>(p.y) + 0.5;
+    view.eyeZ = static_cast<double>(EYE_HEIGHT);
+    view.centreX = static_cast<double>(centre.x) + 0.5;
+    view.centreY = static_cast<double>(centre.y) + 0.5;
+    view.centreZ = static_cast<double>(centre.z) + static_cast<double>(EYE_HEIGHT);
+    view.upX = 0.0;
+    view.upY = 0.0;
+    view.upZ = 1.0;
+    return view;
+}
+
+WindowCentre windowCentre(int width, int height)
+{
+    return WindowCentre{width / 2, height / 2};
+}

@@ -1,0 +1,64 @@
+// The player's lamp and the two materials, sent to GL's fixed-function state;
+// the maze's shaders read them back from there.
+#include "core/light_material.h"
+
+#include <GL/glew.h>
+
+#include "core/globals.h"
+
+LightSource makeGameLight()
+{
+    LightSource light;
+    light.index = 0;
+    light.positional = 1;
+    light.enabled = true;
+    light.ambient = {0.1f, 0.1f, 0.1f, 0.1f};
+    light.diffuse = {0.5f, 0.5f, 0.5f, 0.5f};
+    light.specular = {1.0f, 1.0f, 1.0f, 1.0f};
+    light.spotCutoff = 180;
+    light.position = Vector3f(0.0f, 0.0f, 0.0f);
+    light.spotDirection = Vector3f(0.0f, 1.0f, 0.0f);
+    return light;
+}
+
+Material makeSceneMaterial()
+{
+    return Material{{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.6f, 0.6f, 0.6f, 0.6f}, 128};
+}
+
+Material makeOverlayMaterial()
+{
+    return Material{{0.1f, 0.1f, 0.1f, 0.1f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0.6f, 0.6f}, 0};
+}
+
+void applyLight()
+{
+    const LightSource& light = *g_light;
+    const GLenum id = GL_LIGHT0 + light.index;
+    if (!light.enabled) {
+        glDisable(id);
+        return;
+    }
+    glEnable(id);
+
+    const Vector3f& p = light.positional != 0 ? light.position : light.spotDirection;
+    const GLfloat position[4] = {p.x, p.y, p.z,
+                                 light.positional != 0 ? static_cast<GLfloat>(light.positional) : 0.0f};
+    glLightfv(id, GL_POSITION, position);
+    const GLint cutoff = light.spotCutoff;
+    glLightiv(id, GL_SPOT_CUTOFF, &cutoff);
+    const GLfloat direction[3] = {light.spotDirection.x, light.spotDirection.y, light.spotDirection.z};
+    glLightfv(id, GL_SPOT_DIRECTION, direction);
+    glLightfv(id, GL_AMBIENT, light.ambient.data());
+    glLightfv(id, GL_DIFFUSE, light.diffuse.data());
+    glLightfv(id, GL_SPECULAR, light.specular.data());
+}
+
+void applyMaterial(const Material* material)
+{
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material->ambient.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material->diffuse.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material->specular.data());
+    const GLint shininess = material->shininess;
+    glMaterialiv(GL_FRONT_AND_BACK, GL_SHININESS, &shininess);
+}

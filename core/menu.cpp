@@ -1,0 +1,85 @@
+// The menu pictures: which one is shown, what space does on each, and the
+// quad that shows it.
+#include "core/menu.h"
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+
+#include "core/globals.h"
+#include "resources/texture_registry.h"
+
+MenuState makeMenu()
+{
+    MenuState menu;
+    menu.shown = true;
+    menu.screen = SCREEN_PLAY;
+    menu.playTexture = loadTexture("data/menuJeu.png");
+    menu.helpTexture = loadTexture("data/menuAide.png");
+    menu.quitTexture = loadTexture("data/menuQuitter.png");
+    menu.helpPageTexture = loadTexture("data/menuAideAff.png");
+    menu.winTexture = loadTexture("data/menuWin.png");
+    menu.gameOverTexture = loadTexture("data/menuGameOver.png");
+    return menu;
+}
+
+void menuAction()
+{
+    MenuState& menu = *g_menu;
+    // Each test reads the screen as the tests before it left it.
+    const int entered = menu.screen;
+    if (entered == SCREEN_QUIT) {
+        std::exit(0);
+    }
+    if (entered == SCREEN_PLAY) {
+        menu.shown = false;
+    }
+    if (entered == SCREEN_HELP_PAGE) {
+        menu.screen = SCREEN_PLAY;
+    }
+    if (menu.screen == SCREEN_WIN) {
+        menu.screen = SCREEN_PLAY;
+    }
+    if (menu.screen == SCREEN_GAME_OVER) {
+        menu.screen = SCREEN_PLAY;
+    }
+    if (menu.screen == SCREEN_HELP) {
+        menu.screen = SCREEN_HELP_PAGE;
+    }
+}
+
+void drawMenu()
+{
+    const MenuState& menu = *g_menu;
+
+    // The pictures are made for 800 x 600 and keep that size in any window.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 800, 600, 0, 0, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, 800, 600);
+
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glEnable(GL_COLOR_MATERIAL);
+    glDisable(GL_CULL_FACE);
+
+    const std::int32_t pictures[] = {menu.playTexture,     menu.helpTexture, menu.quitTexture,
+                                     menu.helpPageTexture, menu.winTexture,  menu.gameOverTexture};
+    if (menu.screen >= 0 && menu.screen <= SCREEN_GAME_OVER) {
+        bindTexture(pictures[menu.screen]);
+    }
+
+    glNormal3f(0, 0, 1);
+    glColor3f(1, 1, 1);
+    // clang-format off
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1); glVertex2f(  0,   0);
+    glTexCoord2f(1, 1); glVertex2f(800,   0);
+    glTexCoord2f(1, 0); glVertex2f(800, 600);
+    glTexCoord2f(0, 0); glVertex2f(  0, 600);
+    glEnd();
+    // clang-format on
+}

@@ -1,0 +1,43 @@
+// Setting up a new game's maze, in a fixed order: the grid and its collision
+// grid first, then the textures, then the lists that draw it.
+#include "maze/generation.h"
+
+#include <GL/glew.h>
+
+#include "core/globals.h"
+#include "maze/carving.h"
+#include "maze/geometry_lists.h"
+#include "resources/texture_registry.h"
+
+void generateMaze()
+{
+    if (!g_maze) {
+        return;
+    }
+    MazeGrid& maze = *g_maze;
+    initBorder(maze);
+    carveMaze(maze);
+    buildCollisionGrid(maze);
+
+    // Identifiers follow this order when every load succeeds; -1 is kept as is.
+    maze.wallTexture = loadTexture("data/wall.png");
+    maze.wallBumpTexture = loadTexture("data/wallBump.png");
+    maze.floorTexture = loadTexture("data/sol.png");
+    maze.parchmentTexture = loadTexture("data/parchemin.png");
+    maze.brickTexture = loadTexture("data/brick.png");
+
+    maze.wallList = buildWallList(maze);
+    maze.floorList = buildFloorList(maze);
+    maze.pillarList = buildPillarList(maze);
+}
+
+void releaseMazeLists(MazeGrid& maze)
+{
+    for (unsigned int* list :
+         {&maze.wallList, &maze.floorList, &maze.pillarList, &maze.mapList, &maze.pathList}) {
+        if (*list != 0 && glIsList(*list)) {
+            glDeleteLists(*list, 1);
+        }
+        *list = 0;
+    }
+}

@@ -1,0 +1,24 @@
+// The walls the map shows: one line segment per wall bit of every discovered
+// cell, in maze units, computed without GL.
+#pragma once
+
+#include <vector>
+
+#include "maze/maze_grid.h"
+
+// Overlay layout of the map, in pixels of the 800 x 600 window.
+constexpr float MAP_SIZE = 320.0f;     // the maze's width on the overlay
+constexpr float MAP_CENTRE_X = 400.0f; // the maze drawing is centred here
+constexpr float MAP_CENTRE_Y = 300.0f;
+constexpr float MAP_WALL_LINE_WIDTH = 2.0f;
+constexpr float MAP_MARKER_LINE_WIDTH = 4.0f;
+constexpr float MAP_MARKER_HALF_SIZE = 0.2f; // in maze units
+
+struct MapSegment {
+    float x0, y0;
+    float x1, y1;
+};
+
+// Rows, then columns, then bits 1, 2, 4, 8; a wall between two discovered
+// cells appears once for each.
+std::vector<MapSegment> mapSegments(const MazeGrid& maze);

@@ -1,0 +1,103 @@
+// The top-down map: a parchment with the discovered walls, compiled when the
+// map is opened, and the two crosses drawn over it every frame.
+#include "maze/map_view.h"
+
+#include <GL/glew.h>
+
+#include <vector>
+
+#include "core/globals.h"
+#include "maze/map_segments.h"
+#include "resources/texture_registry.h"
+
+namespace {
+
+// Two crossing diagonals around a stored, cell-centred position.
+void submitCross(Vector3f position)
+{
+    const float x = position.x + 0.5f, y = position.y + 0.5f;
+    const float h = MAP_MARKER_HALF_SIZE;
+    glVertex2f(x - h, y - h);
+    glVertex2f(x + h, y + h);
+    glVertex2f(x + h, y - h);
+    glVertex2f(x - h, y + h);
+}
+
+} // namespace
+
+unsigned int buildMapList(const MazeGrid& maze)
+{
+    const std::vector<MapSegment> segments = mapSegments(maze);
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+
+    // The parchment: 512 x 512 around the window centre, blended over the scene.
+    glColor3f(1, 1, 1);
+    glNormal3f(0, 0, 1);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    // clang-format off
+    glTexCoord2f(0, 1); glVertex3f(656,  44, -1);
+    glTexCoord2f(0, 0); glVertex3f(656, 556, -1);
+    glTexCoord2f(1, 0); glVertex3f(144, 556, -1);
+    glTexCoord2f(1, 1); glVertex3f(144,  44, -1);
+    // clang-format on
+    glEnd();
+
+    // The walls in black, in maze units scaled so the maze is 320 wide and
+    // centred. The matrix stays pushed: drawMap puts the crosses in it and pops it.
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, 1);
+    glLineWidth(MAP_WALL_LINE_WIDTH);
+    glPushMatrix();
+    const float w = static_cast<float>(maze.width), h = static_cast<float>(maze.height);
+    const float k = MAP_SIZE / w;
+    glTranslatef(MAP_CENTRE_X - w * k * 0.5f, MAP_CENTRE_Y - h * k * 0.5f, 0);
+    glScalef(k, k, k);
+    glBegin(GL_LINES);
+    for (const MapSegment& s : segments) {
+        glVertex2f(s.x0, s.y0);
+        glVertex2f(s.x1, s.y1);
+    }
+    glEnd();
+    glLineWidth(1);
+    glEndList();
+    return list;
+}
+
+unsigned int rebuildMapList()
+{
+    if (!g_maze) {
+        return 0;
+    }
+    if (g_maze->mapList != 0 && glIsList(g_maze->mapList)) {
+        glDeleteLists(g_maze->mapList, 1);
+    }
+    g_maze->mapList = buildMapList(*g_maze);
+    return g_maze->mapList;
+}
+
+void drawMap(Vector3f playerPosition, Vector3f monsterPosition)
+{
+    // Without a list there is no pushed matrix to pop: draw nothing at all.
+    if (!g_maze || g_maze->mapList == 0 || !glIsList(g_maze->mapList)) {
+        return;
+    }
+    bindTexture(g_maze->parchmentTexture);
+    glColor4f(1, 1, 1, 1);
+    glCallList(g_maze->mapList); // leaves the maze-unit matrix pushed
+
+    glLineWidth(MAP_MARKER_LINE_WIDTH);
+    glColor4f(0, 1, 0, 1);
+    glBegin(GL_LINES);
+    submitCross(playerPosition);
+    glColor4f(1, 0, 0, 1);
+    submitCross(monsterPosition);
+    glEnd();
+    glLineWidth(1);
+    glPopMatrix();
+}

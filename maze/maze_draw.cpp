@@ -1,0 +1,38 @@
+// Drawing the maze's three lists through the phong program, each surface with
+// its own texture on unit 0.
+#include "maze/maze_draw.h"
+
+#include <GL/glew.h>
+
+#include "core/globals.h"
+#include "maze/maze_grid.h"
+#include "resources/texture_registry.h"
+
+void drawMaze()
+{
+    if (!g_maze) {
+        return;
+    }
+    const MazeGrid& maze = *g_maze;
+    // Without the GL 2.0 entry points there is no program to make current:
+    // the lists draw through the fixed pipeline.
+    const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
+    glDisable(GL_BLEND);
+    // Walls first, then floor and ceiling, pillars last.
+    const struct {
+        std::int32_t texture;
+        unsigned int list;
+    } surfaces[] = {{maze.wallTexture, maze.wallList},
+                    {maze.floorTexture, maze.floorList},
+                    {maze.brickTexture, maze.pillarList}};
+    for (const auto& surface : surfaces) {
+        if (shaders) {
+            bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
+            glUseProgram(g_phongProgram);
+        }
+        glCallList(surface.list);
+        if (shaders) {
+            glUseProgram(0);
+        }
+    }
+}

@@ -1,0 +1,127 @@
+// Routes between two cells: a depth-first walk through open sides whose
+// search tree lives in one vector; only the route found leaves the search.
+#include "path/path_search.h"
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// One cell entered by the walk; parent indexes the node it was entered from,
+// -1 for the start.
+struct SearchNode {
+    std::int32_t cell;
+    std::int32_t parent;
+};
+
+// The scratch state of one findPath call.
+struct Search {
+    const MazeGrid& maze;
+    std::int64_t cellCount;          // width * height
+    std::vector<std::uint8_t> marks; // 1 = entered (or the start)
+    std::vector<SearchNode> tree;
+    std::int32_t goal;
+    // The result node: the goal's cell once entered, and the node it was
+    // entered from (-1 when the goal is the start).
+    std::int32_t resultCell = -1;
+    std::int32_t resultNext = -1;
+};
+
+bool insideGrid(const Search& search, std::int64_t cell)
+{
+    return cell >= 0 && cell < search.cellCount;
+}
+
+// Enters cell from the node at index from; once the goal has been entered
+// every further call returns at once, so the walk unwinds without entering
+// any other cell.
+void searchStep(Search& search, std::int32_t from, std::int32_t cell)
+{
+    if (search.resultCell != -1) {
+        return;
+    }
+    if (cell == search.goal) {
+        search.resultCell = cell;
+        search.resultNext = from;
+    }
+    search.marks[cell] = 1;
+    const std::int32_t node = static_cast<std::int32_t>(search.tree.size());
+    search.tree.push_back({cell, from});
+
+    // Open sides in a fixed order: row + 1, row - 1, column + 1, column - 1.
+    // The side's wall bit is read when its turn comes, and a neighbour off the
+    // grid (a side of the border ring left open) is never entered.
+    const MazeGrid& maze = search.maze;
+    const std::int64_t column = cell % static_cast<std::int64_t>(maze.width);
+    struct Side {
+        std::uint8_t wall;
+        std::int64_t neighbour;
+        bool onGrid;
+    };
+    const Side sides[] = {
+        {WALL_POS_Y, std::int64_t{cell} + maze.rowStep, true},
+        {WALL_NEG_Y, std::int64_t{cell} - maze.rowStep, true},
+        {WALL_POS_X, std::int64_t{cell} + maze.columnStep,
+         column + 1 < static_cast<std::int64_t>(maze.width)},
+        {WALL_NEG_X, std::int64_t{cell} - maze.columnStep, column > 0},
+    };
+    for (const Side& side : sides) {
+        if ((maze.cells[cell] & side.wall) == 0 && side.onGrid && insideGrid(search, side.neighbour) &&
+            search.marks[side.neighbour] == 0) {
+            searchStep(search, node, static_cast<std::int32_t>(side.neighbour));
+        }
+    }
+}
+
+std::unique_ptr<Path> noRoute()
+{
+    std::cout << "chemin non trouve" << std::endl;
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<Path> findPath(const MazeGrid& maze, int startColumn, int startRow, int goalColumn,
+                               int goalRow)
+{
+    const std::int64_t width = maze.width;
+    const std::int64_t cellCount = width * static_cast<std::int64_t>(maze.height);
+    // Cells are found by index alone: a column past the edge lands on a later
+    // row, as the index formula gives. An index off the grid, or a grid whose
+    // cells were never laid, has no route.
+    const std::int64_t start = std::int64_t{startRow} * width + startColumn;
+    const std::int64_t goal = std::int64_t{goalRow} * width + goalColumn;
+    if (static_cast<std::int64_t>(maze.cells.size()) != cellCount || start < 0 || start >= cellCount ||
+        goal < 0 || goal >= cellCount) {
+        return noRoute();
+    }
+
+    Search search{maze,
+                  cellCount,
+                  std::vector<std::uint8_t>(static_cast<size_t>(cellCount), 0),
+                  {},
+                  static_cast<std::int32_t>(goal)};
+    search.marks[start] = 1;
+    searchStep(search, -1, static_cast<std::int32_t>(start));
+    if (search.resultCell == -1) {
+        return noRoute();
+    }
+
+    // The route is the branch of the tree from the goal back to the start;
+    // link it from the start end so each node is made once.
+    std::vector<std::int32_t> branch;
+    for (std::int32_t n = search.resultNext; n != -1; n = search.tree[n].parent) {
+        branch.push_back(search.tree[n].cell);
+    }
+    std::unique_ptr<Path> route;
+    for (auto it = branch.rbegin(); it != branch.rend(); ++it) {
+        auto node = std::make_unique<Path>();
+        node->cell = *it;
+        node->next = std::move(route);
+        route = std::move(node);
+    }
+    auto first = std::make_unique<Path>();
+    first->cell = search.resultCell;
+    first->next = std::move(route);
+    return first;
+}

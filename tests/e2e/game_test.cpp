@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "support/e2e_session.h"
+
+namespace {
+
+const std::string DATA = MIREVAULT_SOURCE_DIR "/data/";
+
+class Play : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(openSession(session));
+        ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
+    }
+    void TearDown() override { closeSession(session); }
+
+    std::string shot(const std::string& name)
+    {
+        const std::string path = session.workDir + "/" + name + ".png";
+        EXPECT_TRUE(screenshot(session, path));
+        return path;
+    }
+
+    // How far the window is from a menu picture: small when it is that picture.
+    double distanceTo(const std::string& picture)
+    {
+        const double d = imageDifference(shot(picture), DATA + picture);
+        EXPECT_GE(d, 0.0) << "the window could not be compared with " << picture;
+        return d < 0.0 ? 1.0 : d;
+    }
+
+    GameSession session;
+};
+
+// The pictures differ only in their highlight; a shown picture is far closer
+// to itself than to its neighbours.
+constexpr double SAME_PICTURE = 0.06;
+
+std::string gameName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return std::string(info.param) == MIREVAULT_BINARY ? "geometry" : "nogeometry";
+}
+
+} // namespace
+
+TEST_P(Play, TheMenusAreNavigatedWithZSAndSpace)
+{
+    EXPECT_LT(distanceTo("menuJeu.png"), SAME_PICTURE);
+    EXPECT_GT(distanceTo("menuAide.png"), distanceTo("menuJeu.png"));
+    pressKey(session, "s");
+    EXPECT_LT(distanceTo("menuAide.png"), SAME_PICTURE);
+    pressKey(session, "s");
+    EXPECT_LT(distanceTo("menuQuitter.png"), SAME_PICTURE);
+    pressKey(session, "s");
+    EXPECT_LT(distanceTo("menuJeu.png"), SAME_PICTURE);
+    pressKey(session, "z");
+    EXPECT_LT(distanceTo("menuQuitter.png"), SAME_PICTURE);
+    pressKey(session, "z");
+    EXPECT_LT(distanceTo("menuAide.png"), SAME_PICTURE);
+    pressKey(session, "space");
+    EXPECT_LT(distanceTo("menuAideAff.png"), SAME_PICTURE);
+    pressKey(session, "z");
+    EXPECT_LT(distanceTo("menuAideAff.png"), SAME_PICTURE);
+    pressKey(session, "space");
+    EXPECT_LT(distanceTo("menuJeu.png"), SAME_PICTURE);
+    // p does nothing in a menu.
+    pressKey(session, "p");
+    EXPECT_FALSE(waitForExit(session, 300));
+}
+
+TEST_P(Play, TheQuitEntryEndsTheGameWithStatusZero)
+{
+    pressKey(session, "z");
+    pressKey(session, "space");
+    ASSERT_TRUE(waitForExit(session, 5000));
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
+TEST_P(Play, APlayerWalksLooksAroundOpensTheMapAndQuits)
+{
+    pressKey(session, "space");
+    pause(500);
+    // The model's bounds line, printed when the monster is made.
+    const std::regex bounds(R"((^|\n)-?[0-9.e+-]+( -?[0-9.e+-]+){5}\n)");
+    EXPECT_TRUE(std::regex_search(gameStdout(session), bounds)) << gameStdout(session);
+    const std::string start = shot("start");
+    EXPECT_GT(imageDifference(start, DATA + "menuJeu.png"), 0.1);
+
+    holdKey(session, "z");
+    pause(600);
+    releaseKey(session, "z");
+    pause(200);
+    const std::string walked = shot("walked");
+    EXPECT_GT(imageDifference(walked, start), 0.01);
+
+    movePointer(session, 400 + 150, 300);
+    pause(300);
+    const std::string turned = shot("turned");
+    EXPECT_GT(imageDifference(turned, walked), 0.01);
+
+    pressKey(session, "space");
+    pause(200);
+    const std::string map = shot("map");
+    // The parchment fills the middle of the window.
+    double rgb[3];
+    ASSERT_TRUE(meanColour(map, 300, 200, 200, 200, rgb));
+    EXPECT_GT(rgb[0] + rgb[1] + rgb[2], 1.2) << rgb[0] << " " << rgb[1] << " " << rgb[2];
+    EXPECT_GT(rgb[0], rgb[2]);
+
+    pressKey(session, "p");
+    ASSERT_TRUE(waitForExit(session, 5000));
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
+TEST_P(Play, StandingStillTheMonsterTakesEveryLifeAndTheGameIsOver)
+{
+    pressKey(session, "space");
+    // Six touches, a second and a half apart once the monster has come.
+    bool over = false;
+    for (int waited = 0; waited < 90000 && !over; waited += 1000) {
+        pause(1000);
+        over = imageDifference(shot("now"), DATA + "menuGameOver.png") < SAME_PICTURE;
+    }
+    ASSERT_TRUE(over) << gameStdout(session);
+    pressKey(session, "space");
+    EXPECT_LT(distanceTo("menuJeu.png"), SAME_PICTURE);
+    EXPECT_TRUE(gameStderr(session).find("impossible") == std::string::npos) << gameStderr(session);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, Play, ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY),
+                         gameName);

@@ -1,0 +1,166 @@
+#include "game_fixture.h"
+
+#include <GL/glew.h>
+
+#include <cmath>
+#include <vector>
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/hud.h"
+#include "core/menu.h"
+#include "core/window.h"
+#include "maze/maze_grid.h"
+
+namespace {
+
+// The frame just shown, as RGB rows from the bottom of the window.
+std::vector<unsigned char> shownFrame(int width = 800, int height = 600)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glReadBuffer(GL_FRONT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+// Mean red excess over green and blue in a window region given from the top left.
+double redness(const std::vector<unsigned char>& frame, int x0, int y0, int w, int h)
+{
+    double sum = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        const int row = 599 - y;
+        for (int x = x0; x < x0 + w; ++x) {
+            const unsigned char* p = &frame[(static_cast<size_t>(row) * 800 + x) * 3];
+            sum += p[0] - (p[1] + p[2]) / 2.0;
+        }
+    }
+    return sum / (w * h);
+}
+
+double difference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        sum += std::abs(a[i] - b[i]);
+    }
+    return sum / a.size();
+}
+
+class Frame : public GameTest {
+protected:
+    void startPlay()
+    {
+        tap(' ');
+        ASSERT_FALSE(g_menu->shown);
+        // Keep the monster away so that no touch interferes.
+        g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+        g_monster->target = g_monster->position;
+    }
+};
+
+} // namespace
+
+TEST_F(Frame, EveryKindOfFrameDrawsWithoutAGlError)
+{
+    display();
+    EXPECT_TRUE(drainGlErrors().empty()) << "menu";
+    startPlay();
+    display();
+    EXPECT_TRUE(drainGlErrors().empty()) << "play";
+    tap(' ');
+    ASSERT_TRUE(g_mapView);
+    display();
+    EXPECT_TRUE(drainGlErrors().empty()) << "map";
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    tap(' ');
+    g_player->position = Vector3f(static_cast<float>(g_itemCellX), static_cast<float>(g_itemCellY), 0.0f);
+    step();
+    ASSERT_TRUE(g_itemCarried);
+    display();
+    EXPECT_TRUE(drainGlErrors().empty()) << "item carried";
+}
+
+TEST_F(Frame, ATinyOrResizedWindowStillDrawsCleanly)
+{
+    for (const auto& size : {std::pair{1, 1}, std::pair{0, 0}, std::pair{1024, 768}, std::pair{800, 600}}) {
+        reshape(size.first, size.second);
+        display();
+        EXPECT_TRUE(drainGlErrors().empty()) << size.first << "x" << size.second;
+    }
+    startPlay();
+    for (const auto& size : {std::pair{3, 2}, std::pair{0, 0}, std::pair{800, 600}}) {
+        reshape(size.first, size.second);
+        display();
+        EXPECT_TRUE(drainGlErrors().empty()) << size.first << "x" << size.second;
+    }
+}
+
+TEST_F(Frame, TheHeartsStandAtTheTopRightOneFewerPerLifeLost)
+{
+    startPlay();
+    display();
+    const std::vector<unsigned char> five = shownFrame();
+    // Five 32-pixel hearts from the right edge leftwards, none beyond.
+    EXPECT_GT(redness(five, 800 - 160, 0, 160, 32), 40.0);
+    EXPECT_GT(redness(five, 800 - 32, 0, 32, 32), 40.0);
+    EXPECT_GT(redness(five, 800 - 160, 0, 32, 32), 40.0);
+    EXPECT_LT(redness(five, 0, 0, 160, 32), 20.0);
+
+    g_player->lives = 2;
+    display();
+    const std::vector<unsigned char> two = shownFrame();
+    EXPECT_GT(redness(two, 800 - 64, 0, 64, 32), 40.0);
+    EXPECT_LT(redness(two, 800 - 160, 0, 96, 32), 20.0);
+}
+
+TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsThenClearsTheHit)
+{
+    startPlay();
+    display();
+    const std::vector<unsigned char> clean = shownFrame();
+
+    g_player->hit = true;
+    g_player->hitTime = g_testNow;
+    display();
+    const double atTouch = difference(shownFrame(), clean);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_NEAR(colour[3], 1.0f, 1e-3f);
+
+    g_testNow += 750;
+    display();
+    const double halfWay = difference(shownFrame(), clean);
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_NEAR(colour[3], 0.5f, 1e-3f);
+    EXPECT_TRUE(g_player->hit);
+
+    g_testNow += 751;
+    display();
+    EXPECT_FALSE(g_player->hit);
+    const double after = difference(shownFrame(), clean);
+
+    EXPECT_GT(atTouch, halfWay);
+    EXPECT_GT(halfWay, after);
+    EXPECT_LT(after, 0.5);
+}
+
+TEST_F(Frame, TheMenuPictureFillsTheBottomLeftOf800x600WhateverTheWindow)
+{
+    reshape(800, 600);
+    display();
+    const std::vector<unsigned char> frame = shownFrame();
+    double lit = 0;
+    for (unsigned char c : frame) {
+        lit += c;
+    }
+    EXPECT_GT(lit / frame.size(), 5.0);  // the picture, not a black window
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 600);
+}

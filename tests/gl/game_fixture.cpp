@@ -1,0 +1,105 @@
+#include "game_fixture.h"
+
+#include <memory>
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/light_material.h"
+#include "core/menu.h"
+#include "core/random.h"
+#include "core/rules.h"
+#include "core/window.h"
+#include "maze/carving.h"
+#include "maze/maze_grid.h"
+#include "resources/shader_loader.h"
+#include "resources/texture_registry.h"
+
+int g_testNow = 0;
+std::map<int, int> g_scriptedDraws;
+int g_drawCount = 0;
+
+namespace {
+
+int drivenClock()
+{
+    return g_testNow;
+}
+
+// The generator's own sequence, but with the scripted draws replaced.
+int scriptedRandom()
+{
+    static bool seeded = false;
+    static unsigned long next = 0;
+    if (!seeded || g_drawCount == 0) {
+        next = 0;
+        seeded = true;
+    }
+    next = (next * 1103515245ul + 12345ul) & 0xFFFFFFFFul;
+    const int value = static_cast<int>((next / 65536ul) % 32768ul);
+    ++g_drawCount;
+    const auto scripted = g_scriptedDraws.find(g_drawCount);
+    return scripted != g_scriptedDraws.end() ? scripted->second : value;
+}
+
+} // namespace
+
+void GameTest::SetUp()
+{
+    ensureGlContext();
+    reshape(800, 600);
+    g_testNow = 1000;
+    g_drawCount = 0;
+    g_scriptedDraws.clear();
+    setClockSource(drivenClock);
+    setRandomSource(scriptedRandom);
+
+    initKeyboard();
+    *g_keyboard = KeyboardState{};
+    initTextures();
+    if (g_phongProgram == 0) {
+        g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+    }
+    g_light = std::make_unique<LightSource>(makeGameLight());
+    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
+    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    g_menu = std::make_unique<MenuState>(makeMenu());
+    g_mapView = false;
+    drainGlErrors();
+}
+
+void GameTest::TearDown()
+{
+    setClockSource(nullptr);
+    setRandomSource(nullptr);
+}
+
+void GameTest::step(int ms)
+{
+    g_testNow += ms;
+    idle();
+}
+
+void GameTest::tap(unsigned char key)
+{
+    keyboardDown(key, 0, 0);
+    step();
+    keyboardUp(key, 0, 0);
+    step();
+}
+
+void GameTest::openMaze()
+{
+    MazeGrid& maze = *g_maze;
+    for (std::uint32_t r = 1; r + 1 < maze.height; ++r) {
+        for (std::uint32_t c = 1; c + 1 < maze.width; ++c) {
+            std::uint8_t cell = 0;
+            if (c == 1) cell |= WALL_NEG_X;
+            if (c + 2 == maze.width) cell |= WALL_POS_X;
+            if (r == 1) cell |= WALL_NEG_Y;
+            if (r + 2 == maze.height) cell |= WALL_POS_Y;
+            maze.cells[r * maze.width + c] = cell;
+        }
+    }
+    buildCollisionGrid(maze);
+}

@@ -1,0 +1,308 @@
+// Generating a maze in a real context and drawing it through the phong
+// program: textures, lists, the program calls and the state left behind.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "maze/generation.h"
+#include "maze/maze_draw.h"
+#include "maze/maze_grid.h"
+#include "resources/shader_loader.h"
+#include "resources/texture_registry.h"
+#include "support/capture.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's phong program, or a minimal pair that samples the same uniform
+// while the data files are not there.
+GLuint phongProgram()
+{
+    if (fs::exists("data/phong_ps.txt") && fs::exists("data/phong_vs.txt")) {
+        return createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+    }
+    const fs::path dir = fs::temp_directory_path() / ("mirevault-maze-draw-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "ps.txt")
+        << "#version 120\n"
+           "uniform sampler2D shadTexture;\n"
+           "void main() { gl_FragColor = texture2D(shadTexture, gl_TexCoord[0].st); }\n";
+    std::ofstream(dir / "vs.txt") << "#version 120\n"
+                                     "void main() {\n"
+                                     "    gl_TexCoord[0] = gl_MultiTexCoord0;\n"
+                                     "    gl_Position = ftransform();\n"
+                                     "}\n";
+    const GLuint program = createProgram((dir / "ps.txt").c_str(), (dir / "vs.txt").c_str());
+    fs::remove_all(dir);
+    return program;
+}
+
+GLint integer(GLenum what)
+{
+    GLint value = 0;
+    glGetIntegerv(what, &value);
+    return value;
+}
+
+// glUseProgram and glUniform1i calls recorded while drawMaze runs, with the
+// texture bound on unit 0 at each glUseProgram.
+struct UseCall {
+    GLuint program;
+    GLint texture;
+};
+std::vector<UseCall> g_useCalls;
+std::vector<std::pair<GLint, GLint>> g_uniformCalls;
+PFNGLUSEPROGRAMPROC g_realUseProgram = nullptr;
+PFNGLUNIFORM1IPROC g_realUniform1i = nullptr;
+
+void GLAPIENTRY countingUseProgram(GLuint program)
+{
+    GLint active = 0, bound = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    g_useCalls.push_back({program, active == GL_TEXTURE0 ? bound : -1});
+    g_realUseProgram(program);
+}
+
+void GLAPIENTRY countingUniform1i(GLint location, GLint value)
+{
+    g_uniformCalls.push_back({location, value});
+    g_realUniform1i(location, value);
+}
+
+// Runs draw with the two entry points replaced by recorders.
+void recordingCalls(const std::function<void()>& draw)
+{
+    g_useCalls.clear();
+    g_uniformCalls.clear();
+    g_realUseProgram = __glewUseProgram;
+    g_realUniform1i = __glewUniform1i;
+    __glewUseProgram = countingUseProgram;
+    __glewUniform1i = countingUniform1i;
+    draw();
+    __glewUseProgram = g_realUseProgram;
+    __glewUniform1i = g_realUniform1i;
+}
+
+int g_draws = 0;
+int countingSource()
+{
+    return (++g_draws * 4099) % (RANDOM_MAX_VALUE + 1);
+}
+
+class MazeDraw : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ensureGlContext();
+        initTextures();
+        drainGlErrors();
+        g_maze = std::make_unique<MazeGrid>(7, 7);
+        // Textures load quietly when the data files are there.
+        captureOutput([] { generateMaze(); });
+        g_phongProgram = phongProgram();
+        drainGlErrors();
+    }
+    void TearDown() override
+    {
+        if (g_maze) {
+            releaseMazeLists(*g_maze);
+        }
+        g_maze.reset();
+        if (g_phongProgram != 0) {
+            glDeleteProgram(g_phongProgram);
+        }
+        g_phongProgram = 0;
+        setRandomSource(nullptr);
+        seedRandom(0);
+    }
+};
+
+} // namespace
+
+TEST_F(MazeDraw, GenerationFillsTheGridLoadsFiveTexturesAndCompilesThreeLists)
+{
+    const std::int32_t before = g_textureRegistry->lastId;
+    g_draws = 0;
+    setRandomSource(countingSource);
+    g_maze = std::make_unique<MazeGrid>(7, 7);
+    const CapturedOutput out = captureOutput([] { generateMaze(); });
+    EXPECT_TRUE(drainGlErrors().empty());
+    const MazeGrid& m = *g_maze;
+    EXPECT_EQ(g_draws, 26);
+    EXPECT_EQ(m.cells.size(), 49u);
+    EXPECT_EQ(m.discovered.size(), 49u);
+    EXPECT_EQ(m.walkable.size(), 4900u);
+    EXPECT_EQ(m.cells[0], 0);
+    EXPECT_EQ(m.cells[3 * 7], WALL_POS_X);
+
+    const std::int32_t ids[] = {m.wallTexture, m.wallBumpTexture, m.floorTexture, m.parchmentTexture,
+                                m.brickTexture};
+    const char* files[] = {"data/wall.png", "data/wallBump.png", "data/sol.png", "data/parchemin.png",
+                           "data/brick.png"};
+    std::int32_t next = before + 1;
+    for (int i = 0; i < 5; ++i) {
+        if (fs::exists(files[i])) {
+            EXPECT_EQ(ids[i], next) << files[i];
+            ++next;
+        } else {
+            EXPECT_EQ(ids[i], -1) << files[i];
+            EXPECT_NE(out.out.find(files[i]), std::string::npos);
+        }
+    }
+    EXPECT_EQ(g_textureRegistry->lastId, next - 1);
+
+    for (GLuint list : {m.wallList, m.floorList, m.pillarList}) {
+        EXPECT_TRUE(glIsList(list));
+    }
+    EXPECT_LT(m.wallList, m.pillarList);
+    EXPECT_EQ(m.mapList, 0u);
+    EXPECT_EQ(m.pathList, 0u);
+}
+
+TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
+{
+    MazeGrid& m = *g_maze;
+    m.mapList = glGenLists(1);
+    glNewList(m.mapList, GL_COMPILE);
+    glEndList();
+    m.pathList = glGenLists(1);
+    glNewList(m.pathList, GL_COMPILE);
+    glEndList();
+    const std::vector<GLuint> names = {m.wallList, m.floorList, m.pillarList, m.mapList, m.pathList};
+    releaseMazeLists(m);
+    for (GLuint name : names) {
+        EXPECT_FALSE(glIsList(name)) << name;
+    }
+    for (unsigned int name : {m.wallList, m.floorList, m.pillarList, m.mapList, m.pathList}) {
+        EXPECT_EQ(name, 0u);
+    }
+    releaseMazeLists(m); // nothing left: no call on name 0
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(MazeDraw, DrawingLeavesTheBrickTextureOnUnit0AndNoProgram)
+{
+    ASSERT_NE(g_phongProgram, 0u);
+    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->brickTexture));
+    glEnable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glColor3f(0, 1, 0);
+    glActiveTexture(GL_TEXTURE1);
+    drawMaze();
+    EXPECT_TRUE(drainGlErrors().empty());
+    EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
+    EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
+              g_textureRegistry->textures.at(g_maze->brickTexture));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 1.0f);
+    EXPECT_EQ(colour[1], 1.0f);
+    EXPECT_EQ(colour[2], 1.0f);
+}
+
+TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
+{
+    ASSERT_NE(g_phongProgram, 0u);
+    const GLint location = glGetUniformLocation(g_phongProgram, "shadTexture");
+    ASSERT_GE(location, 0);
+    glUseProgram(g_phongProgram);
+    glUniform1i(location, 3);
+    glUseProgram(0);
+
+    recordingCalls([] { drawMaze(); });
+    EXPECT_TRUE(drainGlErrors().empty());
+    // Per surface: the sampler binding makes the program current and releases
+    // it, then drawMaze makes it current for the list and releases it again.
+    const auto& textures = g_textureRegistry->textures;
+    const std::int32_t order[] = {g_maze->wallTexture, g_maze->floorTexture, g_maze->brickTexture};
+    ASSERT_EQ(g_useCalls.size(), 12u);
+    int madeCurrent = 0;
+    for (int s = 0; s < 3; ++s) {
+        const UseCall* c = &g_useCalls[4 * s];
+        EXPECT_EQ(c[0].program, g_phongProgram);
+        EXPECT_EQ(c[1].program, 0u);
+        EXPECT_EQ(c[2].program, g_phongProgram);
+        EXPECT_EQ(c[3].program, 0u);
+        EXPECT_EQ(static_cast<GLuint>(c[2].texture), textures.at(order[s])) << "surface " << s;
+        madeCurrent += c[2].program == g_phongProgram;
+    }
+    EXPECT_EQ(madeCurrent, 3);
+    ASSERT_EQ(g_uniformCalls.size(), 3u);
+    for (const auto& [loc, value] : g_uniformCalls) {
+        EXPECT_EQ(loc, location);
+        EXPECT_EQ(value, 0);
+    }
+    GLint sampler = -1;
+    glGetUniformiv(g_phongProgram, location, &sampler);
+    EXPECT_EQ(sampler, 0);
+}
+
+TEST_F(MazeDraw, AllThreeListsReachTheScreenWhateverTheProgram)
+{
+    // An oblique view of the whole maze: feedback counts what drawMaze sends,
+    // which must be what its three lists send one by one.
+    glViewport(0, 0, 800, 600);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-8, 8, -8, 8, -20, 20);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotatef(-55, 1, 0, 0);
+    glRotatef(25, 0, 0, 1);
+    glTranslatef(-4, -4, -0.75f);
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    size_t separate = 0;
+    for (GLuint list : {g_maze->wallList, g_maze->floorList, g_maze->pillarList}) {
+        separate += captureFeedback([&] { glCallList(list); }).size();
+    }
+    for (GLuint program : {g_phongProgram, 0u}) {
+        g_phongProgram = program;
+        const size_t together = captureFeedback([] { drawMaze(); }).size();
+        EXPECT_EQ(together, separate) << "program " << program;
+        EXPECT_TRUE(drainGlErrors().empty());
+        EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+    }
+}
+
+TEST_F(MazeDraw, WithoutGl20TheListsAreCalledAndNoProgramIsTouched)
+{
+    glDisable(GL_CULL_FACE);
+    const GLboolean saved = __GLEW_VERSION_2_0;
+    __GLEW_VERSION_2_0 = GL_FALSE;
+    recordingCalls([] { drawMaze(); });
+    __GLEW_VERSION_2_0 = saved;
+    EXPECT_TRUE(g_useCalls.empty());
+    EXPECT_TRUE(g_uniformCalls.empty());
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)); // the lists did run
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(MazeDraw, NoMazeDrawsNothing)
+{
+    g_maze.reset();
+    recordingCalls([] { drawMaze(); });
+    EXPECT_TRUE(g_useCalls.empty());
+    EXPECT_TRUE(drainGlErrors().empty());
+}

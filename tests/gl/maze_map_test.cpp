@@ -1,0 +1,225 @@
+// The map view in a real context: the parchment and the outline where the
+// overlay puts them, one list per opening, and the matrix the list pushes.
+#include <gtest/gtest.h>
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "maze/carving.h"
+#include "maze/map_view.h"
+#include "maze/maze_grid.h"
+#include "resources/texture_registry.h"
+#include "support/capture.h"
+#include "support/gl_fixture.h"
+
+namespace {
+
+GLint integer(GLenum what)
+{
+    GLint value = 0;
+    glGetIntegerv(what, &value);
+    return value;
+}
+
+bool near(float a, float b, float tolerance = 0.01f)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+class MazeMap : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ensureGlContext();
+        initTextures();
+        seedRandom(6);
+        g_maze = std::make_unique<MazeGrid>(7, 7);
+        initBorder(*g_maze);
+        carveMaze(*g_maze);
+        buildCollisionGrid(*g_maze);
+        captureOutput([] { g_maze->parchmentTexture = loadTexture("data/parchemin.png"); });
+        // The game's overlay: one unit per pixel, mirrored, model-view identity.
+        glViewport(0, 0, 800, 600);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(800, 0, 600, 0, 0, 50);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_CULL_FACE);
+        drainGlErrors();
+    }
+    void TearDown() override
+    {
+        if (g_maze && g_maze->mapList != 0) {
+            glDeleteLists(g_maze->mapList, 1);
+        }
+        g_maze.reset();
+        seedRandom(0);
+    }
+};
+
+// Overlay point of a window position under the mirrored projection.
+float overlayX(const FeedbackVertex& v)
+{
+    return 800.0f - v.x;
+}
+float overlayY(const FeedbackVertex& v)
+{
+    return 600.0f - v.y;
+}
+
+} // namespace
+
+TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
+{
+    const GLuint list = rebuildMapList();
+    EXPECT_EQ(list, g_maze->mapList);
+    ASSERT_TRUE(glIsList(list));
+    EXPECT_TRUE(drainGlErrors().empty());
+
+    const auto prims = captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(4, 1, 0)); });
+    EXPECT_TRUE(drainGlErrors().empty());
+    // The parchment first: one quad (two triangles from Mesa), 144..656 by 44..556.
+    ASSERT_EQ(prims.size(), 2u + 20u + 4u);
+    const float corners[4][2] = {{656, 44}, {656, 556}, {144, 556}, {144, 44}};
+    int cornersSeen[4] = {0, 0, 0, 0};
+    for (int t = 0; t < 2; ++t) {
+        ASSERT_EQ(prims[t].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+        for (const FeedbackVertex& v : prims[t].vertices) {
+            int which = -1;
+            for (int k = 0; k < 4; ++k) {
+                if (near(overlayX(v), corners[k][0]) && near(overlayY(v), corners[k][1])) {
+                    which = k;
+                }
+            }
+            ASSERT_GE(which, 0) << overlayX(v) << "," << overlayY(v);
+            ++cornersSeen[which];
+            EXPECT_NEAR(v.z, 1.0f / 50.0f, 1e-4f); // z = -1 between planes 0 and 50
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GE(cornersSeen[k], 1) << k;
+    }
+    // Then only the outline (nothing discovered inside yet): the square from
+    // 1 to 6 in maze units, in a maze drawn from 240 to 560 and 140 to 460.
+    const float k = 320.0f / 7.0f;
+    const float low = 1 * k, high = 6 * k;
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (size_t i = 2; i < 22; ++i) {
+        ASSERT_NE(prims[i].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+        for (const FeedbackVertex& v : prims[i].vertices) {
+            const float x = overlayX(v) - 240, y = overlayY(v) - 140;
+            EXPECT_TRUE(near(x, low) || near(x, high) || near(y, low) || near(y, high)) << x << "," << y;
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    EXPECT_NEAR(minX, low, 0.01f);
+    EXPECT_NEAR(maxX, high, 0.01f);
+    EXPECT_NEAR(minY, low, 0.01f);
+    EXPECT_NEAR(maxY, high, 0.01f);
+    // Ring cell (0, 3) gives the segment (1, 3) to (1, 4), the tenth line.
+    const FeedbackPrimitive& ring = prims[2 + 9];
+    EXPECT_NEAR(overlayX(ring.vertices[0]), 240 + k, 0.01f);
+    EXPECT_NEAR(overlayY(ring.vertices[0]), 140 + 3 * k, 0.01f);
+    EXPECT_NEAR(overlayX(ring.vertices[1]), 240 + k, 0.01f);
+    EXPECT_NEAR(overlayY(ring.vertices[1]), 140 + 4 * k, 0.01f);
+    // The player's cross at (2, 3): 2.3 to 2.7 by 3.3 to 3.7 in maze units.
+    const FeedbackPrimitive& diagonal = prims[22];
+    EXPECT_NEAR(overlayX(diagonal.vertices[0]), 240 + 2.3f * k, 0.01f);
+    EXPECT_NEAR(overlayY(diagonal.vertices[0]), 140 + 3.3f * k, 0.01f);
+    EXPECT_NEAR(overlayX(diagonal.vertices[1]), 240 + 2.7f * k, 0.01f);
+    EXPECT_NEAR(overlayY(diagonal.vertices[1]), 140 + 3.7f * k, 0.01f);
+    // The monster's second diagonal at (4, 1), drawn last, starts at (x + 0.2, y - 0.2).
+    const FeedbackPrimitive& last = prims[25];
+    EXPECT_NEAR(overlayX(last.vertices[0]), 240 + 4.7f * k, 0.01f);
+    EXPECT_NEAR(overlayY(last.vertices[0]), 140 + 1.3f * k, 0.01f);
+}
+
+TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
+{
+    rebuildMapList();
+    const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
+    glCallList(g_maze->mapList);
+    EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth + 1);
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    EXPECT_NEAR(m[0], 320.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m[5], 320.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m[10], 320.0f / 7.0f, 1e-4f);
+    EXPECT_NEAR(m[12], 240.0f, 1e-3f);
+    EXPECT_NEAR(m[13], 140.0f, 1e-3f);
+    EXPECT_EQ(m[14], 0.0f);
+    glPopMatrix();
+
+    glEnable(GL_BLEND);
+    drawMap(Vector3f(1, 1, 0), Vector3f(3, 3, 0));
+    EXPECT_TRUE(drainGlErrors().empty());
+    EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth);
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[0], 1.0f);
+    EXPECT_EQ(m[12], 0.0f);
+    // What the map leaves behind: no texturing, no blending, thin lines, red.
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    GLfloat width = 0;
+    glGetFloatv(GL_LINE_WIDTH, &width);
+    EXPECT_EQ(width, 1.0f);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 1.0f);
+    EXPECT_EQ(colour[1], 0.0f);
+    EXPECT_EQ(colour[2], 0.0f);
+}
+
+TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
+{
+    const GLuint first = rebuildMapList();
+    EXPECT_TRUE(isWalkable(*g_maze, 3.5f, 3.5f)); // the player stands in (3, 3)
+    const GLuint second = rebuildMapList();
+    EXPECT_TRUE(drainGlErrors().empty());
+    EXPECT_EQ(g_maze->mapList, second);
+    EXPECT_TRUE(glIsList(second));
+    if (first != second) {
+        EXPECT_FALSE(glIsList(first));
+    }
+    // The discovered cell adds its walls: more than the outline's 20 lines.
+    const auto prims = captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(1, 1, 0)); });
+    const int walls = 4 - [] {
+        const std::uint8_t v = g_maze->cells[3 * 7 + 3];
+        int open = 0;
+        for (std::uint8_t bit : {WALL_POS_Y, WALL_NEG_Y, WALL_POS_X, WALL_NEG_X}) {
+            open += !(v & bit);
+        }
+        return open;
+    }();
+    EXPECT_EQ(prims.size(), 2u + 20u + walls + 4u);
+}
+
+TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
+{
+    const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
+    const auto drawNothing = [&](const char* why) {
+        std::size_t count = 99;
+        const CapturedOutput out = captureOutput(
+            [&] { count = captureFeedback([] { drawMap(Vector3f(1, 1, 0), Vector3f(2, 2, 0)); }).size(); });
+        EXPECT_EQ(count, 0u) << why;
+        EXPECT_EQ(out.out, "") << why;
+        EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth) << why;
+        EXPECT_TRUE(drainGlErrors().empty()) << why;
+    };
+    drawNothing("never opened"); // mapList 0
+    g_maze->mapList = rebuildMapList();
+    glDeleteLists(g_maze->mapList, 1);
+    drawNothing("name no longer a list");
+    g_maze->mapList = 0;
+    g_maze.reset();
+    drawNothing("no maze");
+    EXPECT_EQ(rebuildMapList(), 0u);
+    EXPECT_TRUE(drainGlErrors().empty());
+}

@@ -1,0 +1,335 @@
+#include "game_fixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/globals.h"
+#include "core/hud.h"
+#include "core/keyboard.h"
+#include "core/menu.h"
+#include "core/rules.h"
+#include "maze/maze_grid.h"
+#include "path/path_search.h"
+
+namespace {
+
+struct MenuMove {
+    int from;
+    unsigned char key;
+    int to;
+};
+
+class MenuNavigation : public GameTest, public ::testing::WithParamInterface<MenuMove> {};
+
+} // namespace
+
+TEST_P(MenuNavigation, UpAndDownMoveBetweenScreensWithoutSettingUpAGame)
+{
+    const MenuMove move = GetParam();
+    g_maze.reset();
+    g_menu->screen = move.from;
+    tap(move.key);
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, move.to);
+    EXPECT_EQ(g_maze, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuNavigation,
+                         ::testing::Values(MenuMove{0, 'z', 2}, MenuMove{0, 's', 1}, MenuMove{1, 'Z', 0},
+                                           MenuMove{1, 'S', 2}, MenuMove{2, 'z', 1}, MenuMove{2, 's', 0},
+                                           MenuMove{3, 'z', 3}, MenuMove{3, 's', 3}, MenuMove{4, 'z', 0},
+                                           MenuMove{4, 's', 2}, MenuMove{5, 'z', 1}, MenuMove{5, 's', 0},
+                                           MenuMove{0, 'w', 2}, MenuMove{2, 'W', 1}));
+
+TEST_F(GameTest, UpThenDownInOneStepCancelOut)
+{
+    for (int screen : {0, 1, 2}) {
+        g_menu->screen = screen;
+        keyboardDown('z', 0, 0);
+        keyboardDown('s', 0, 0);
+        step();
+        EXPECT_EQ(g_menu->screen, screen);
+        keyboardUp('z', 0, 0);
+        keyboardUp('s', 0, 0);
+        step();
+    }
+}
+
+TEST_F(GameTest, SpaceOnHelpShowsTheHelpPageAndSpaceThereReturnsWithAGameBehind)
+{
+    g_menu->screen = SCREEN_HELP;
+    tap(' ');
+    EXPECT_EQ(g_menu->screen, SCREEN_HELP_PAGE);
+    EXPECT_EQ(g_maze, nullptr);
+    tap(' ');
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+    ASSERT_NE(g_maze, nullptr);
+    EXPECT_NE(g_player, nullptr);
+    EXPECT_NE(g_monster, nullptr);
+}
+
+TEST_F(GameTest, WinAndGameOverScreensReturnToTheMenuWithANewGame)
+{
+    for (int screen : {SCREEN_WIN, SCREEN_GAME_OVER}) {
+        g_maze.reset();
+        g_menu->screen = screen;
+        tap(' ');
+        EXPECT_TRUE(g_menu->shown);
+        EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+        EXPECT_NE(g_maze, nullptr);
+    }
+}
+
+TEST_F(GameTest, SpaceOnPlayStartsAGameWithoutTogglingTheMap)
+{
+    keyboardDown(' ', 0, 0);
+    step();
+    EXPECT_FALSE(g_menu->shown);
+    ASSERT_NE(g_player, nullptr);
+    EXPECT_EQ(g_player->lives, 5);
+    EXPECT_EQ(g_player->position.x, 1.0f);
+    EXPECT_EQ(g_player->position.y, 1.0f);
+    EXPECT_FALSE(g_itemCarried);
+    step();  // space still held: the first play step must not see it as new
+    EXPECT_FALSE(g_mapView);
+    keyboardUp(' ', 0, 0);
+    step();
+    tap(' ');
+    EXPECT_TRUE(g_mapView);
+    EXPECT_NE(g_maze->mapList, 0u);
+    tap(' ');
+    EXPECT_FALSE(g_mapView);
+}
+
+TEST_F(GameTest, PQuitsOnlyInPlay)
+{
+    keyboardDown('p', 0, 0);
+    step();
+    keyboardDown('P', 0, 0);
+    step();
+    EXPECT_TRUE(g_menu->shown);  // still here
+    keyboardUp('p', 0, 0);
+    step();
+    tap(' ');
+    ASSERT_FALSE(g_menu->shown);
+    // The re-executed child runs this test alone, with its own window.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            keyboardDown('P', 0, 0);
+            step();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+struct MoveKeys {
+    const char* keys;
+    float dx, dy;  // expected sign of the move, looking along +x
+};
+
+class Movement : public GameTest, public ::testing::WithParamInterface<MoveKeys> {};
+
+TEST_P(Movement, HeldKeysWalkThePlayerRelativeToTheView)
+{
+    tap(' ');
+    ASSERT_FALSE(g_menu->shown);
+    openMaze();
+    // Away from the monster's reach and the walls: the middle of the maze.
+    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_monster->target = g_monster->position;
+    g_itemCellX = 5;
+    g_itemCellY = 1;
+    const MoveKeys move = GetParam();
+    for (const char* k = move.keys; *k; ++k) {
+        keyboardDown(static_cast<unsigned char>(*k), 0, 0);
+    }
+    step(100);
+    const Vector3f p = g_player->position;
+    EXPECT_NEAR(p.x - 3.0f, move.dx, 1e-4f);
+    EXPECT_NEAR(p.y - 3.0f, move.dy, 1e-4f);
+    EXPECT_EQ(p.z, 0.0f);
+}
+
+// 0.1 s at two cells per second, in the look direction (1, 0, 0); right is -y.
+INSTANTIATE_TEST_SUITE_P(Keys, Movement,
+                         ::testing::Values(MoveKeys{"z", 0.2f, 0.0f}, MoveKeys{"Z", 0.2f, 0.0f},
+                                           MoveKeys{"w", 0.2f, 0.0f}, MoveKeys{"s", -0.2f, 0.0f},
+                                           MoveKeys{"zs", -0.2f, 0.0f}, MoveKeys{"q", 0.0f, 0.2f},
+                                           MoveKeys{"a", 0.0f, 0.2f}, MoveKeys{"d", 0.0f, -0.2f},
+                                           MoveKeys{"qd", 0.0f, -0.2f}, MoveKeys{"", 0.0f, 0.0f}));
+
+TEST_F(GameTest, TheMapViewStopsThePlayerButNotTheMonster)
+{
+    tap(' ');
+    openMaze();
+    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_monster->target = Vector3f(5.0f, 4.0f, 0.0f);
+    tap(' ');
+    ASSERT_TRUE(g_mapView);
+    keyboardDown('z', 0, 0);
+    const Vector3f monsterBefore = g_monster->position;
+    const Vector3f headingBefore = g_monster->heading;
+    for (int i = 0; i < 10; ++i) {
+        step(50);
+    }
+    EXPECT_EQ(g_player->position.x, 3.0f);
+    EXPECT_TRUE(g_monster->position.y != monsterBefore.y || g_monster->heading.x != headingBefore.x);
+}
+
+TEST_F(GameTest, TheMonsterIsTargetedAtTheNextCellOfTheRouteToThePlayer)
+{
+    tap(' ');
+    const Monster& monster = *g_monster;
+    const int mc = static_cast<int>(monster.position.x), mr = static_cast<int>(monster.position.y);
+    const std::unique_ptr<Path> route = findPath(*g_maze, 1, 1, mc, mr);
+    ASSERT_NE(route, nullptr);
+    if (route->next) {
+        EXPECT_EQ(monster.target.x, static_cast<float>(route->next->cell % 7));
+        EXPECT_EQ(monster.target.y, static_cast<float>(route->next->cell / 7));
+    }
+    // On arrival the next target comes from a fresh route.
+    g_monster->position = g_monster->target;
+    step();
+    const int ac = static_cast<int>(g_monster->position.x + 0.5f), ar = static_cast<int>(g_monster->position.y + 0.5f);
+    const std::unique_ptr<Path> next = findPath(*g_maze, 1, 1, ac, ar);
+    ASSERT_NE(next, nullptr);
+    if (next->next) {
+        EXPECT_EQ(g_monster->target.x, static_cast<float>(next->next->cell % 7));
+        EXPECT_EQ(g_monster->target.y, static_cast<float>(next->next->cell / 7));
+    }
+}
+
+TEST_F(GameTest, FiveTouchesAreSurvivedOncePerFadeAndTheSixthEndsTheGame)
+{
+    tap(' ');
+    openMaze();
+    g_itemCellX = 5;
+    g_itemCellY = 5;
+    for (int touch = 1; touch <= 6; ++touch) {
+        g_monster->position = g_player->position;
+        g_monster->target = g_monster->position;
+        step();
+        EXPECT_TRUE(g_player->hit);
+        EXPECT_EQ(g_player->lives, 5 - touch);
+        if (touch == 6) {
+            break;
+        }
+        EXPECT_FALSE(g_menu->shown);
+        // Still touching: no second loss while the blood shows.
+        step(700);
+        EXPECT_EQ(g_player->lives, 5 - touch);
+        g_testNow += 801;
+        drawHud();  // more than 1500 ms after the touch: the fade is over
+        EXPECT_FALSE(g_player->hit);
+    }
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_GAME_OVER);
+}
+
+TEST_F(GameTest, TheItemThenTheGoalAreNeverThePlayersCell)
+{
+    // Draws 27 and 28 place the monster (row, column); 29 and 30 would put
+    // the item on the player's start cell (1, 1) and must be drawn again.
+    g_scriptedDraws = {{27, 20000}, {28, 20000}, {29, 0}, {30, 0}, {31, 32767}, {32, 16000}};
+    tap(' ');
+    EXPECT_EQ(g_itemCellX, 5);
+    EXPECT_EQ(g_itemCellY, 3);
+    openMaze();
+
+    // Walk onto the item; the goal's first draw is the player's own cell.
+    g_player->position = Vector3f(5.0f, 3.0f, 0.0f);
+    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f);
+    g_monster->target = g_monster->position;
+    const int next = g_drawCount;
+    g_scriptedDraws = {{next + 1, 32767}, {next + 2, 16000}, {next + 3, 0}, {next + 4, 32767}};
+    step();
+    ASSERT_TRUE(g_itemCarried);
+    EXPECT_EQ(g_goalCellX, 1);
+    EXPECT_EQ(g_goalCellY, 5);
+    EXPECT_NE(g_maze->pathList, 0u);
+    EXPECT_TRUE(glIsList(g_maze->pathList));
+
+    g_player->position = Vector3f(1.0f, 4.6f, 0.0f);
+    g_monster->position = Vector3f(5.0f, 1.0f, 0.0f);
+    step();
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_WIN);
+}
+
+TEST_F(GameTest, AWinInTheSameStepOverridesTheGameOver)
+{
+    tap(' ');
+    openMaze();
+    g_itemCarried = true;
+    g_goalCellX = 3;
+    g_goalCellY = 3;
+    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_player->lives = 0;
+    g_monster->position = g_player->position;
+    g_monster->target = g_monster->position;
+    step();
+    EXPECT_EQ(g_player->lives, -1);
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_WIN);
+}
+
+TEST_F(GameTest, AMonsterStartingInThePlayersCellKeepsItsFirstTargetBeyondTheMaze)
+{
+    g_scriptedDraws = {{27, 0}, {28, 0}};
+    tap(' ');
+    EXPECT_EQ(g_monster->position.x, 1.0f);
+    EXPECT_EQ(g_monster->position.y, 1.0f);
+    EXPECT_EQ(g_monster->target.x, 10.0f);
+    EXPECT_EQ(g_monster->target.y, 2.0f);
+}
+
+TEST_F(GameTest, TimeSpentInAMenuOrAStalledFrameIsNotWalkedThrough)
+{
+    tap(' ');
+    openMaze();
+    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
+    g_monster->target = Vector3f(5.0f, 1.0f, 0.0f);
+    // A stall of a minute moves the monster by at most one bounded step.
+    step(60000);
+    EXPECT_GE(g_monster->position.y, 5.0f - 1.5f * 0.25f - 1e-4f);
+
+    g_menu->shown = true;
+    step();
+    g_menu->shown = false;
+    const Vector3f before = g_monster->position;
+    g_testNow += 100000;  // a long stay in the menu
+    step(0);
+    EXPECT_NEAR(g_monster->position.y, before.y, 1e-6f);
+}
+
+TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
+{
+    tap(' ');
+    tap(' ');  // the map view, so that the maze has a map list too
+    const std::vector<unsigned> first = {g_maze->wallList, g_maze->floorList, g_maze->pillarList, g_maze->mapList,
+                                         g_monster->displayList};
+    for (unsigned list : first) {
+        ASSERT_TRUE(glIsList(list)) << list;
+    }
+    g_menu->shown = true;
+    g_menu->screen = SCREEN_WIN;
+    tap(' ');
+    const std::vector<unsigned> second = {g_maze->wallList, g_maze->floorList, g_maze->pillarList, g_maze->mapList,
+                                          g_monster->displayList};
+    for (unsigned list : first) {
+        const bool reused = std::find(second.begin(), second.end(), list) != second.end();
+        EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " of the first game still exists";
+    }
+    // The map view stayed on: the new maze has its own map list already.
+    EXPECT_TRUE(g_mapView);
+    EXPECT_TRUE(glIsList(g_maze->mapList));
+    EXPECT_TRUE(drainGlErrors().empty());
+}

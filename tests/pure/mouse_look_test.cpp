@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "actors/player.h"
+#include "core/globals.h"
+#include "core/menu.h"
+
+namespace {
+
+Player lookingAlong(const Vector3f& direction)
+{
+    Player player;
+    player.direction = direction;
+    return player;
+}
+
+float degrees(float radians)
+{
+    return radians * 180.0f / 3.14159265f;
+}
+
+// Angle of the view above the ground plane.
+float pitchDegrees(const Vector3f& d)
+{
+    return degrees(std::atan2(d.z, std::hypot(d.x, d.y)));
+}
+
+void expectSame(const Vector3f& a, const Vector3f& b)
+{
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.z, b.z);
+}
+
+} // namespace
+
+TEST(MouseLook, TenPixelsRightTurnsOneDegreeClockwise)
+{
+    Player player = lookingAlong(Vector3f(1, 0, 0));
+    turnYaw(player, 10);
+    EXPECT_NEAR(player.direction.x, 0.99985f, 1e-5f);
+    EXPECT_NEAR(player.direction.y, -0.017452f, 1e-6f);
+    EXPECT_EQ(player.direction.z, 0.0f);
+
+    turnYaw(player, -10); // and back
+    EXPECT_NEAR(player.direction.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(player.direction.y, 0.0f, 1e-6f);
+}
+
+TEST(MouseLook, YawKeepsTheTiltAndTheLength)
+{
+    Player player = lookingAlong(Vector3f(0.35355f, 0.35355f, 0.86603f));
+    const float tilt = pitchDegrees(player.direction);
+    for (int offset : {37, -250, 3}) {
+        turnYaw(player, offset);
+        EXPECT_FLOAT_EQ(player.direction.z, 0.86603f);
+        EXPECT_NEAR(pitchDegrees(player.direction), tilt, 1e-3f);
+        EXPECT_NEAR(player.direction.length(), 1.0f, 1e-5f);
+    }
+}
+
+TEST(MouseLook, PitchAtTheStartDirectionIsRefused)
+{
+    // |y| is 0 along +x, so every tilt fails the limit until the view has
+    // turned away from the axis.
+    for (int offset : {1, -1, 10, -100, 300}) {
+        Player player = lookingAlong(Vector3f(1, 0, 0));
+        turnPitch(player, offset);
+        expectSame(player.direction, Vector3f(1, 0, 0));
+    }
+    Player player = lookingAlong(Vector3f(1, 0, 0));
+    turnYaw(player, -40); // 4 degrees left: |y| about 0.07
+    turnPitch(player, -10);
+    EXPECT_NEAR(pitchDegrees(player.direction), 1.0f, 1e-3f);
+}
+
+TEST(MouseLook, HundredPixelsUpTiltsTenDegreesThenStopsNearVertical)
+{
+    Player player = lookingAlong(Vector3f(0.7071f, 0.7071f, 0.0f));
+    turnPitch(player, -100);
+    EXPECT_NEAR(pitchDegrees(player.direction), 10.0f, 1e-3f);
+    EXPECT_NEAR(player.direction.x, player.direction.y, 1e-6f);
+    turnPitch(player, 100); // down again
+    EXPECT_NEAR(pitchDegrees(player.direction), 0.0f, 1e-3f);
+
+    // One degree at a time: each horizontal component is 0.7071 cos(pitch),
+    // which stays above 0.05 up to 85 degrees and falls below it at 86.
+    for (int i = 0; i < 120; ++i) {
+        const Vector3f before = player.direction;
+        turnPitch(player, -10);
+        const bool accepted = player.direction.z != before.z;
+        if (accepted) {
+            EXPECT_GT(std::fabs(player.direction.x), 0.05f);
+            EXPECT_GT(std::fabs(player.direction.y), 0.05f);
+        } else {
+            expectSame(player.direction, before);
+        }
+    }
+    EXPECT_NEAR(pitchDegrees(player.direction), 85.0f, 0.01f);
+    turnPitch(player, 10); // a step back down is accepted again
+    EXPECT_NEAR(pitchDegrees(player.direction), 84.0f, 0.01f);
+}
+
+TEST(MouseLook, PitchIsAboutTheRightAxisSoYawIsUnchanged)
+{
+    Player player = lookingAlong(Vector3f(0.6f, -0.8f, 0.0f));
+    turnPitch(player, 150); // pointer down: view down
+    EXPECT_NEAR(pitchDegrees(player.direction), -15.0f, 1e-3f);
+    EXPECT_NEAR(std::atan2(player.direction.y, player.direction.x), std::atan2(-0.8f, 0.6f), 1e-5f);
+}
+
+TEST(MouseLook, CentreOfTheWindowTruncatesHalves)
+{
+    struct Case {
+        int width, height, x, y;
+    };
+    for (const Case& c : {Case{800, 600, 400, 300}, Case{1024, 768, 512, 384}, Case{801, 601, 400, 300},
+                          Case{1, 1, 0, 0}, Case{0, 0, 0, 0}}) {
+        const WindowCentre centre = windowCentre(c.width, c.height);
+        EXPECT_EQ(centre.x, c.x) << c.width;
+        EXPECT_EQ(centre.y, c.y) << c.height;
+    }
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> g_warps;
+
+void recordWarp(int x, int y)
+{
+    g_warps.emplace_back(x, y);
+}
+
+} // namespace
+
+TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool menu, shown, player;
+        int x, y;
+        bool turns, warps;
+        int centreX, centreY;
+    };
+    const Case cases[] = {
+        {"play, 10 right", 800, 600, true, false, true, 410, 300, true, true, 400, 300},
+        {"play, at the centre", 800, 600, true, false, true, 400, 300, false, false, 0, 0},
+        {"menu shown", 800, 600, true, true, true, 430, 320, false, true, 400, 300},
+        {"after a resize", 1024, 768, true, false, true, 3, 5, true, true, 512, 384},
+        {"resized, at the new centre", 1024, 768, true, false, true, 512, 384, false, false, 0, 0},
+        {"no menu yet", 800, 600, false, false, true, 1, 1, false, true, 400, 300},
+        {"no player yet", 800, 600, true, false, false, 1, 1, false, true, 400, 300},
+        {"no window size yet", 0, 0, true, false, true, 0, 0, false, false, 0, 0},
+        {"no window size, moved", 0, 0, false, false, false, 5, 7, false, true, 0, 0},
+    };
+    setPointerWarp(recordWarp);
+    for (const Case& c : cases) {
+        g_windowWidth = c.width;
+        g_windowHeight = c.height;
+        g_menu = c.menu ? std::make_unique<MenuState>() : nullptr;
+        if (g_menu) {
+            g_menu->shown = c.shown;
+        }
+        g_player = c.player ? std::make_unique<Player>() : nullptr;
+        if (g_player) {
+            g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+        }
+        g_warps.clear();
+
+        passiveMotion(c.x, c.y);
+
+        if (g_player) {
+            const bool turned = g_player->direction.x != 0.6f || g_player->direction.y != 0.8f;
+            EXPECT_EQ(turned, c.turns) << c.name;
+        }
+        ASSERT_EQ(g_warps.size(), c.warps ? 1u : 0u) << c.name;
+        if (c.warps) {
+            EXPECT_EQ(g_warps[0], std::make_pair(c.centreX, c.centreY)) << c.name;
+        }
+    }
+    setPointerWarp(nullptr);
+    g_player.reset();
+    g_menu.reset();
+    g_windowWidth = g_windowHeight = 0;
+}
+
+TEST(MouseLook, PointerMotionTurnsYawThenPitchBySignedOffsets)
+{
+    // The same event through the callback and through the two turns by hand.
+    g_windowWidth = 800;
+    g_windowHeight = 600;
+    g_menu = std::make_unique<MenuState>();
+    g_menu->shown = false;
+    g_player = std::make_unique<Player>();
+    g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+    setPointerWarp(recordWarp);
+    passiveMotion(375, 340);
+    setPointerWarp(nullptr);
+
+    Player byHand = lookingAlong(Vector3f(0.6f, 0.8f, 0.0f));
+    turnYaw(byHand, -25);
+    turnPitch(byHand, 40);
+    expectSame(g_player->direction, byHand.direction);
+    EXPECT_LT(g_player->direction.z, 0.0f); // the pointer went down: the view tilts down
+    g_player.reset();
+    g_menu.reset();
+    g_windowWidth = g_windowHeight = 0;
+}
+
+TEST(CameraView, LooksFromTheEyeAlongTheDirection)
+{
+    Player player;
+    player.position = Vector3f(1, 1, 0);
+    player.direction = Vector3f(1, 0, 0);
+    const CameraView v = cameraView(player);
+    EXPECT_EQ(v.eyeX, 1.5);
+    EXPECT_EQ(v.eyeY, 1.5);
+    EXPECT_EQ(v.eyeZ, static_cast<double>(0.6f));
+    EXPECT_EQ(v.centreX, 2.5);
+    EXPECT_EQ(v.centreY, 1.5);
+    EXPECT_EQ(v.centreZ, static_cast<double>(0.6f));
+    EXPECT_EQ(v.upX, 0.0);
+    EXPECT_EQ(v.upY, 0.0);
+    EXPECT_EQ(v.upZ, 1.0);
+}
+
+TEST(CameraView, CentreIsRoundedToFloatBeforeTheHalfCell)
+{
+    Player player;
+    player.position = Vector3f(2, 3, 0);
+    player.direction = Vector3f(1e-8f, 0.5f, 0.8660254f);
+    const CameraView v = cameraView(player);
+    EXPECT_EQ(v.centreX, 2.5); // 2 + 1e-8 is 2 in single precision
+    EXPECT_EQ(v.centreY, 4.0);
+    EXPECT_EQ(v.centreZ, static_cast<double>(0.8660254f) + static_cast<double>(0.6f));
+    EXPECT_EQ(v.eyeZ, static_cast<double>(0.6f)); // the eye height does not follow the direction
+}
