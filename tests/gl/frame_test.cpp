@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -165,4 +166,47 @@ TEST_F(Frame, TheMenuPictureFillsTheBottomLeftOf800x600WhateverTheWindow)
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
+}
+
+TEST_F(Frame, TheMonsterStandsOnTheFloorAheadOfThePlayer)
+{
+    startPlay();
+    openMaze();
+    g_itemCellX = 5;
+    g_itemCellY = 5;
+    g_player->position = Vector3f(1.0f, 3.0f, 0.0f);
+    g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
+    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);  // facing the player
+
+    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f);  // beside the player, out of sight
+    display();
+    const std::vector<unsigned char> empty = shownFrame();
+    g_monster->position = Vector3f(3.0f, 3.0f, 0.0f);  // two cells ahead
+    display();
+    const std::vector<unsigned char> seen = shownFrame();
+    EXPECT_TRUE(drainGlErrors().empty());
+
+    // Where the monster covers the corridor, from the top of the window.
+    int left = 800, right = -1, top = 600, bottom = -1;
+    for (int row = 0; row < 600; ++row) {
+        for (int x = 0; x < 800; ++x) {
+            const size_t i = (static_cast<size_t>(row) * 800 + x) * 3;
+            if (std::abs(seen[i] - empty[i]) + std::abs(seen[i + 1] - empty[i + 1]) +
+                    std::abs(seen[i + 2] - empty[i + 2]) > 24) {
+                const int y = 599 - row;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "the monster is not on screen";
+    // Centred ahead; its feet on the floor between its near and far side
+    // (1.6 and 2.4 units from the eye, 0.6 below it), its head above the eye line.
+    EXPECT_NEAR((left + right) / 2.0, 400.0, 40.0);
+    EXPECT_GT(right - left, 100);
+    EXPECT_GE(bottom, 440);
+    EXPECT_LE(bottom, 560);
+    EXPECT_LT(top, 300);
 }
