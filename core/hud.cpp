@@ -7,6 +7,7 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/screen_quad.h"
 #include "resources/texture_registry.h"
 
 namespace {
@@ -47,12 +48,5 @@ void drawHud()
     }
     glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
     bindTexture(player.bloodTexture);
-    // clang-format off
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(  0,   0);
-    glTexCoord2f(1, 1); glVertex2f(800,   0);
-    glTexCoord2f(1, 0); glVertex2f(800, 600);
-    glTexCoord2f(0, 0); glVertex2f(  0, 600);
-    glEnd();
-    // clang-format on
+    drawScreenQuad();
 }

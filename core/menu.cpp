@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/globals.h"
+#include "core/screen_quad.h"
 #include "resources/texture_registry.h"
 
 MenuState makeMenu()
@@ -74,12 +75,5 @@ void drawMenu()
 
     glNormal3f(0, 0, 1);
     glColor3f(1, 1, 1);
-    // clang-format off
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(  0,   0);
-    glTexCoord2f(1, 1); glVertex2f(800,   0);
-    glTexCoord2f(1, 0); glVertex2f(800, 600);
-    glTexCoord2f(0, 0); glVertex2f(  0, 600);
-    glEnd();
-    // clang-format on
+    drawScreenQuad();
 }

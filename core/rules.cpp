@@ -68,6 +68,16 @@ void retargetMonster(int playerColumn, int playerRow, int monsterColumn, int mon
     }
 }
 
+// Draws an interior cell, column first, again and again until it is not
+// the given one: the item and the goal never lie under the player.
+void drawCellOtherThan(int column, int row, int& drawnColumn, int& drawnRow)
+{
+    do {
+        drawnColumn = randomCell(ITEM_SPAN);
+        drawnRow = randomCell(ITEM_SPAN);
+    } while (drawnColumn == column && drawnRow == row);
+}
+
 void menuStep()
 {
     MenuState& menu = *g_menu;
@@ -207,12 +217,7 @@ void startNewGame()
 
     const int playerColumn = cellOf(g_player->position.x);
     const int playerRow = cellOf(g_player->position.y);
-    g_itemCellX = playerColumn;
-    g_itemCellY = playerRow;
-    do {
-        g_itemCellX = randomCell(ITEM_SPAN);
-        g_itemCellY = randomCell(ITEM_SPAN);
-    } while (g_itemCellX == playerColumn && g_itemCellY == playerRow);
+    drawCellOtherThan(playerColumn, playerRow, g_itemCellX, g_itemCellY);
 
     retargetMonster(playerColumn, playerRow, monsterColumn, monsterRow);
 
@@ -227,12 +232,7 @@ void onItemPickedUp()
 {
     const int playerColumn = cellOf(g_player->position.x);
     const int playerRow = cellOf(g_player->position.y);
-    g_goalCellX = playerColumn;
-    g_goalCellY = playerRow;
-    do {
-        g_goalCellX = randomCell(ITEM_SPAN);
-        g_goalCellY = randomCell(ITEM_SPAN);
-    } while (g_goalCellX == playerColumn && g_goalCellY == playerRow);
+    drawCellOtherThan(playerColumn, playerRow, g_goalCellX, g_goalCellY);
 
     const std::unique_ptr<Path> path = findPath(*g_maze, playerColumn, playerRow, g_goalCellX, g_goalCellY);
     buildPathList(*g_maze, path.get());

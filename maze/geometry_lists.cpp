@@ -20,14 +20,12 @@ void submitQuad(const Quad& q)
     }
 }
 
-} // namespace
-
-unsigned int buildWallList(const MazeGrid& maze)
+// Walls and pillars: white, lit, textured and one-sided, so that a face
+// shows only from the side its normal looks to.
+GLuint compileOneSidedQuads(const std::vector<Quad>& quads)
 {
-    const std::vector<Quad> quads = wallQuads(maze);
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
-    // White, lit, textured and one-sided: a face shows only from its own cell.
     glColor3f(1, 1, 1);
     glEnable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
@@ -39,6 +37,13 @@ unsigned int buildWallList(const MazeGrid& maze)
     glEnd();
     glEndList();
     return list;
+}
+
+} // namespace
+
+unsigned int buildWallList(const MazeGrid& maze)
+{
+    return compileOneSidedQuads(wallQuads(maze));
 }
 
 unsigned int buildFloorList(const MazeGrid& maze)
@@ -74,18 +79,5 @@ unsigned int buildFloorList(const MazeGrid& maze)
 
 unsigned int buildPillarList(const MazeGrid& maze)
 {
-    const std::vector<Quad> quads = pillarQuads(maze);
-    const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    glColor3f(1, 1, 1);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_CULL_FACE);
-    glBegin(GL_QUADS);
-    for (const Quad& q : quads) {
-        submitQuad(q);
-    }
-    glEnd();
-    glEndList();
-    return list;
+    return compileOneSidedQuads(pillarQuads(maze));
 }
