@@ -10,6 +10,7 @@
 #include "core/hud.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
+#include "core/random.h"
 #include "core/rules.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
@@ -332,4 +333,32 @@ TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
     EXPECT_TRUE(g_mapView);
     EXPECT_TRUE(glIsList(g_maze->mapList));
     EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(GameTest, TheSameSeedGivesTheSameGameAndTheNextGameDiffers)
+{
+    struct Game {
+        std::vector<std::uint8_t> cells;
+        float monsterX, monsterY;
+        int itemX, itemY;
+        bool operator==(const Game& o) const
+        {
+            return cells == o.cells && monsterX == o.monsterX && monsterY == o.monsterY && itemX == o.itemX &&
+                   itemY == o.itemY;
+        }
+    };
+    auto newGame = [] {
+        startNewGame();
+        return Game{g_maze->cells, g_monster->position.x, g_monster->position.y, g_itemCellX, g_itemCellY};
+    };
+    // The program's own generator, as start-up seeds it: nothing else (the
+    // clock, the order of callbacks) may change the games it deals.
+    setRandomSource(nullptr);
+    seedRandom(0);
+    const Game first = newGame();
+    const Game second = newGame();
+    seedRandom(0);
+    EXPECT_TRUE(newGame() == first);
+    EXPECT_TRUE(newGame() == second);
+    EXPECT_FALSE(first == second);
 }
