@@ -16,7 +16,11 @@ void openGameWindow(int* argc, char** argv)
     glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     glutInitWindowPosition(WINDOW_X, WINDOW_Y);
     glutCreateWindow(WINDOW_TITLE);
+    setFixedGlState();
+}
 
+void setFixedGlState()
+{
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_NORMALIZE);
     glFrontFace(GL_CCW);

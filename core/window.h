@@ -9,6 +9,9 @@ constexpr const char* WINDOW_TITLE = "Mirevault";
 
 // Opens the window and sets the GL state that never changes afterwards.
 void openGameWindow(int* argc, char** argv);
+// The GL state that holds for the whole run: depth test, normalised normals,
+// counter-clockwise front faces, colour tracking on, no culling.
+void setFixedGlState();
 // Sets GL's light model: local viewer and a dim grey ambient.
 void setLightModel();
 // Initialises GLEW, reporting a failure on standard error.

@@ -47,6 +47,8 @@ int scriptedRandom()
 void GameTest::SetUp()
 {
     ensureGlContext();
+    setFixedGlState();
+    setLightModel();
     reshape(800, 600);
     g_testNow = 1000;
     g_drawCount = 0;
@@ -61,6 +63,7 @@ void GameTest::SetUp()
         g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
     g_light = std::make_unique<LightSource>(makeGameLight());
+    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
     g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
     g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
     g_menu = std::make_unique<MenuState>(makeMenu());
