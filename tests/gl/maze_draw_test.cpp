@@ -21,6 +21,7 @@
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
 #include "support/capture.h"
+#include "maze_view.h"
 #include "support/gl_fixture.h"
 
 namespace {
@@ -263,14 +264,7 @@ TEST_F(MazeDraw, AllThreeListsReachTheScreenWhateverTheProgram)
     // An oblique view of the whole maze: feedback counts what drawMaze sends,
     // which must be what its three lists send one by one.
     glViewport(0, 0, 800, 600);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -8, 8, -20, 20);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(-55, 1, 0, 0);
-    glRotatef(25, 0, 0, 1);
-    glTranslatef(-4, -4, -0.75f);
+    obliqueView();
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     size_t separate = 0;

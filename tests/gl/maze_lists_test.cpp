@@ -11,6 +11,7 @@
 #include "maze/carving.h"
 #include "maze/geometry.h"
 #include "maze/geometry_lists.h"
+#include "maze_view.h"
 #include "support/gl_fixture.h"
 
 namespace {
@@ -33,20 +34,6 @@ MazeGrid carvedFromSeed(unsigned seed)
     initBorder(m);
     carveMaze(m);
     return m;
-}
-
-// An orthographic box around the whole maze, seen from an oblique direction
-// so that no face is edge-on: every quad is either front- or back-facing.
-void obliqueView()
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-8, 8, -8, 8, -20, 20);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glRotatef(-55, 1, 0, 0);
-    glRotatef(25, 0, 0, 1);
-    glTranslatef(-4, -4, -0.75f);
 }
 
 struct Facing {

@@ -8,20 +8,9 @@
 #include "maze/maze_grid.h"
 #include "path/path_list.h"
 #include "support/gl_fixture.h"
+#include "support/routes.h"
 
 namespace {
-
-std::unique_ptr<Path> routeOf(const std::vector<int>& cells)
-{
-    std::unique_ptr<Path> route;
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-        auto node = std::make_unique<Path>();
-        node->cell = *it;
-        node->next = std::move(route);
-        route = std::move(node);
-    }
-    return route;
-}
 
 class PathList : public ::testing::Test {
   protected:

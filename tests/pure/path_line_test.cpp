@@ -4,21 +4,9 @@
 #include <vector>
 
 #include "path/path_line.h"
+#include "support/routes.h"
 
 namespace {
-
-// A route with the given cells, first node first.
-std::unique_ptr<Path> routeOf(const std::vector<int>& cells)
-{
-    std::unique_ptr<Path> route;
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-        auto node = std::make_unique<Path>();
-        node->cell = *it;
-        node->next = std::move(route);
-        route = std::move(node);
-    }
-    return route;
-}
 
 void expectAt(const Vector3f& v, float x, float y, float z)
 {
