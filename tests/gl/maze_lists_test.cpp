@@ -13,6 +13,7 @@
 #include "maze/geometry_lists.h"
 #include "maze_view.h"
 #include "support/gl_fixture.h"
+#include "support/mazes.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ class MazeLists : public ::testing::Test {
     }
     void TearDown() override { seedRandom(0); }
 };
-
-MazeGrid carvedFromSeed(unsigned seed)
-{
-    seedRandom(seed);
-    MazeGrid m(7, 7);
-    initBorder(m);
-    carveMaze(m);
-    return m;
-}
 
 struct Facing {
     int front = 0, back = 0;
@@ -71,7 +63,7 @@ bool near(float a, float b, float tolerance = 0.01f)
 
 TEST_F(MazeLists, FeedbackSeesEveryQuadOfEachList)
 {
-    const MazeGrid m = carvedFromSeed(4);
+    const MazeGrid m = carvedMaze(7, 7, 4);
     const GLuint walls = buildWallList(m), floor = buildFloorList(m), pillars = buildPillarList(m);
     EXPECT_TRUE(drainGlErrors().empty());
     for (GLuint list : {walls, floor, pillars}) {
@@ -140,7 +132,7 @@ TEST_F(MazeLists, TheBit1FaceOfCell2_3IsWhereItsQuadSays)
 
 TEST_F(MazeLists, ListsPutTheirStateInForce)
 {
-    const MazeGrid m = carvedFromSeed(1);
+    const MazeGrid m = carvedMaze(7, 7, 1);
     const GLuint walls = buildWallList(m), floor = buildFloorList(m), pillars = buildPillarList(m);
     // Compiling executes nothing.
     glDisable(GL_LIGHTING);

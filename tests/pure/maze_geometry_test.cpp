@@ -6,18 +6,10 @@
 #include "core/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
+#include "support/mazes.h"
 #include "maze/map_segments.h"
 
 namespace {
-
-MazeGrid carvedFromSeed(unsigned seed)
-{
-    seedRandom(seed);
-    MazeGrid m(7, 7);
-    initBorder(m);
-    carveMaze(m);
-    return m;
-}
 
 int bitCount(std::uint8_t v)
 {
@@ -41,7 +33,7 @@ float windingAlongNormal(const Quad& q)
 TEST(MazeGeometry, Any7x7MazeHas72WallQuads20OfThemFromTheRing)
 {
     for (unsigned seed = 0; seed < 20; ++seed) {
-        const MazeGrid m = carvedFromSeed(seed);
+        const MazeGrid m = carvedMaze(7, 7, seed);
         const std::vector<Quad> quads = wallQuads(m);
         EXPECT_EQ(quads.size(), 72u) << seed;
         int ring = 0, interior = 0;
@@ -152,7 +144,7 @@ TEST(MazeGeometry, Bit1FaceOfCell2_3AndEmptyCorners)
 
 TEST(MazeGeometry, FloorAndCeilingCoverOneCellMoreThanTheGrid)
 {
-    const MazeGrid m = carvedFromSeed(5);
+    const MazeGrid m = carvedMaze(7, 7, 5);
     const std::vector<Quad> floor = floorQuads(m), ceiling = ceilingQuads(m);
     ASSERT_EQ(floor.size(), 64u);
     ASSERT_EQ(ceiling.size(), 64u);
@@ -197,7 +189,7 @@ TEST(MazeGeometry, FloorAndCeilingCoverOneCellMoreThanTheGrid)
 
 TEST(MazeGeometry, PillarsStandAtEveryCornerFacingOut)
 {
-    const MazeGrid m = carvedFromSeed(9);
+    const MazeGrid m = carvedMaze(7, 7, 9);
     const std::vector<Quad> quads = pillarQuads(m);
     ASSERT_EQ(quads.size(), 256u);
     for (const Quad& q : quads) {
@@ -225,7 +217,7 @@ TEST(MazeGeometry, PillarsStandAtEveryCornerFacingOut)
 
 TEST(MazeMapSegments, BeforeMovingOnlyTheOutlineShows)
 {
-    const MazeGrid m = carvedFromSeed(2);
+    const MazeGrid m = carvedMaze(7, 7, 2);
     const std::vector<MapSegment> segments = mapSegments(m);
     ASSERT_EQ(segments.size(), 20u);
     for (const MapSegment& s : segments) {

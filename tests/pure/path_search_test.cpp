@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "maze/carving.h"
 #include "path/path_search.h"
+#include "support/mazes.h"
 #include "support/capture.h"
 
 namespace {
@@ -28,14 +29,6 @@ MazeGrid borderedGrid(std::uint32_t width, std::uint32_t height)
 {
     MazeGrid maze(width, height);
     initBorder(maze);
-    return maze;
-}
-
-MazeGrid carvedGrid(std::uint32_t width, std::uint32_t height, unsigned seed)
-{
-    seedRandom(seed);
-    MazeGrid maze = borderedGrid(width, height);
-    carveMaze(maze);
     return maze;
 }
 
@@ -114,7 +107,7 @@ int openDistance(const MazeGrid& maze, int start, int goal)
 
 TEST(FindPath, StartEqualToGoalIsOneNodeAndPrintsNothing)
 {
-    for (const MazeGrid& maze : {borderedGrid(7, 7), carvedGrid(7, 7, 3)}) {
+    for (const MazeGrid& maze : {borderedGrid(7, 7), carvedMaze(7, 7, 3)}) {
         std::unique_ptr<Path> route;
         const CapturedOutput output = captureOutput([&] { route = findPath(maze, 2, 4, 2, 4); });
         ASSERT_NE(route, nullptr);
@@ -135,7 +128,7 @@ TEST(FindPath, TwoOpenNeighboursGiveGoalThenStart)
 
 TEST(FindPath, CarvedFourByThreeGoesFromSixBackToFive)
 {
-    const MazeGrid maze = carvedGrid(4, 3, 0);
+    const MazeGrid maze = carvedMaze(4, 3, 0);
     ASSERT_EQ(maze.cells[5], 11);
     ASSERT_EQ(maze.cells[6], 7);
     EXPECT_EQ(cellsOf(findPath(maze, 1, 1, 2, 1).get()), (std::vector<int>{6, 5}));
@@ -190,7 +183,7 @@ TEST(FindPath, IndexOutsideTheGridHasNoRouteAndReadsNothingOutside)
         {INT_MIN, INT_MIN, 3, 3}, // far before it
         {3, 3, -3, 1},            // goal index 4: on the grid, but in the ring
     };
-    const MazeGrid maze = carvedGrid(7, 7, 1);
+    const MazeGrid maze = carvedMaze(7, 7, 1);
     for (const Case& c : cases) {
         std::unique_ptr<Path> route;
         const CapturedOutput output = captureOutput(
@@ -213,7 +206,7 @@ TEST(FindPath, GridWithoutCellsHasNoRoute)
 TEST(FindPath, ColumnPastTheEdgeIsTheCellItsIndexNames)
 {
     for (unsigned seed = 0; seed < 5; ++seed) {
-        const MazeGrid maze = carvedGrid(7, 7, seed);
+        const MazeGrid maze = carvedMaze(7, 7, seed);
         const std::unique_ptr<Path> beyond = findPath(maze, 1, 1, 10, 2);
         ASSERT_NE(beyond, nullptr);
         EXPECT_EQ(beyond->cell, 24);
@@ -223,7 +216,7 @@ TEST(FindPath, ColumnPastTheEdgeIsTheCellItsIndexNames)
 
 TEST(FindPath, StartInTheBorderRingStaysOnTheGrid)
 {
-    const MazeGrid maze = carvedGrid(7, 7, 2);
+    const MazeGrid maze = carvedMaze(7, 7, 2);
     // The ring is open along itself but shut towards the interior.
     std::unique_ptr<Path> route;
     const CapturedOutput output = captureOutput([&] { route = findPath(maze, 0, 0, 3, 3); });
@@ -256,7 +249,7 @@ TEST(FindPath, EveryCarvedRouteIsTheOneChainOfOpenSides)
 {
     std::srand(7);
     for (unsigned seed = 0; seed < 40; ++seed) {
-        const MazeGrid maze = carvedGrid(7, 7, seed);
+        const MazeGrid maze = carvedMaze(7, 7, seed);
         for (int pair = 0; pair < 30; ++pair) {
             const int sc = 1 + std::rand() % 5, sr = 1 + std::rand() % 5;
             const int gc = 1 + std::rand() % 5, gr = 1 + std::rand() % 5;
