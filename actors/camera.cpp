@@ -30,6 +30,10 @@ void setPointerWarp(PointerWarp warp)
 
 void passiveMotion(int x, int y)
 {
+    // A paused game leaves the view and the pointer alone.
+    if (g_paused && g_menu && !g_menu->shown) {
+        return;
+    }
     const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
     // The view turns only in play; in a menu the pointer is still recentred.
     if (g_menu && !g_menu->shown && g_player) {

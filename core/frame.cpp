@@ -1,5 +1,6 @@
 // One frame of the game: frame-rate title, clear, projection, then the menu
-// picture or the lit scene and its overlay, and the swap.
+// picture or the lit scene and its overlay (darkened under the pause panel
+// while paused), and the swap.
 #include "core/frame.h"
 
 #include <GL/glew.h>
@@ -16,31 +17,35 @@
 #include "core/hud.h"
 #include "core/light_material.h"
 #include "core/menu.h"
+#include "core/pause.h"
+#include "core/pause_screen.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
 
 namespace {
 
+// Frames drawn since the title last changed, and when it changed (msec).
+bool g_countStarted = false;
+int g_frameCount = 0;
+int g_lastTitleTime = 0;
+
 // Counts frames and puts the rate in the title a little more than once a second.
 void updateFrameRateTitle()
 {
-    static bool first = true;
-    static int frameCount = 0;
-    static int lastTitleTime = 0;
-    if (first) {
-        lastTitleTime = elapsedMilliseconds();
-        first = false;
+    if (!g_countStarted) {
+        g_lastTitleTime = elapsedMilliseconds();
+        g_countStarted = true;
     }
     const int now = elapsedMilliseconds();
-    if (now - lastTitleTime > 1000) {
+    if (now - g_lastTitleTime > 1000) {
         char title[64];
-        std::snprintf(title, sizeof title, "Mirevault - %d FPS", frameCount);
+        std::snprintf(title, sizeof title, "Mirevault - %d FPS", g_frameCount);
         glutSetWindowTitle(title);
-        lastTitleTime = now;
-        frameCount = 0;
+        g_lastTitleTime = now;
+        g_frameCount = 0;
     }
-    ++frameCount;
+    ++g_frameCount;
 }
 
 void drawScene()
@@ -94,9 +99,19 @@ void drawOverlay(int width, int height)
 
 } // namespace
 
+void restartFrameRateCount()
+{
+    g_countStarted = false;
+    g_frameCount = 0;
+}
+
 void display()
 {
-    updateFrameRateTitle();
+    // A sleeping game draws only when its window is exposed; those frames
+    // are no measure of the rate, and the title keeps its last figure.
+    if (!gameAsleep()) {
+        updateFrameRateTitle();
+    }
 
     // A window shrunk to nothing still gets a valid projection.
     const int width = std::max(g_windowWidth, 1);
@@ -117,6 +132,9 @@ void display()
     } else {
         drawScene();
         drawOverlay(width, height);
+        if (g_paused) {
+            drawPauseScreen(width, height);
+        }
     }
 
     glutSwapBuffers();

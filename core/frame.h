@@ -4,3 +4,6 @@
 
 // GLUT display callback.
 void display();
+// Starts the frame-rate count afresh, for a game waking from sleep: the
+// first figure then counts only frames drawn awake.
+void restartFrameRateCount();

@@ -30,3 +30,4 @@ int g_goalCellX = 0;
 int g_goalCellY = 0;
 
 bool g_mapView = false;
+bool g_paused = false;

@@ -41,3 +41,7 @@ extern int g_goalCellY;
 
 // Map view instead of the HUD; toggled by space in play, kept across games.
 extern bool g_mapView;
+
+// Play stands still under the pause panel: set by Escape or a hidden window
+// in play, cleared by Escape or space and by every new game.
+extern bool g_paused;

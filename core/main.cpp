@@ -11,6 +11,7 @@
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
+#include "core/pause.h"
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/window.h"
@@ -24,8 +25,10 @@ int main(int argc, char** argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutIdleFunc(idle);
-    glutKeyboardFunc(keyboardDown);
-    glutKeyboardUpFunc(keyboardUp);
+    glutKeyboardFunc(keyDownWaking);
+    glutKeyboardUpFunc(keyUpWaking);
+    // A hidden or covered window pauses play and puts the game to sleep.
+    glutWindowStatusFunc(windowStatus);
     // X servers repeat a held key as release and press pairs; a held key
     // must stay one press and one release for the game step.
     glutIgnoreKeyRepeat(1);

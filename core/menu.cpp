@@ -21,6 +21,7 @@ MenuState makeMenu()
     menu.helpPageTexture = loadTexture("data/menuAideAff.png");
     menu.winTexture = loadTexture("data/menuWin.png");
     menu.gameOverTexture = loadTexture("data/menuGameOver.png");
+    menu.pauseTexture = loadTexture("data/menuPause.png");
     return menu;
 }
 

@@ -1,5 +1,6 @@
 // The six full-screen pictures that stand in for the game between plays:
-// main menu (play, help, quit), help page, win and game over.
+// main menu (play, help, quit), help page, win and game over; and the pause
+// panel picture, drawn over a paused game.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,11 @@ struct MenuState {
     std::int32_t quitTexture = -1;
     std::int32_t winTexture = -1;
     std::int32_t gameOverTexture = -1;
+    std::int32_t pauseTexture = -1; // the panel over a paused game
 };
 
-// A menu shown on the play entry, with its six pictures loaded.
+// A menu shown on the play entry, with its six pictures and the pause panel
+// loaded.
 MenuState makeMenu();
 // Acts on space in a menu screen; the quit entry ends the process.
 void menuAction();

@@ -1,5 +1,6 @@
-// The game step: menu navigation, or one step of play (movement, monster,
-// touch, item and goal), then the keys are aged and a redraw is asked for.
+// The game step: menu navigation, the paused step, or one step of play
+// (movement, monster, touch, item and goal), then the keys are aged and a
+// redraw is asked for.
 #include "core/rules.h"
 
 #include <GL/glut.h>
@@ -15,6 +16,7 @@
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
+#include "core/pause.h"
 #include "core/random.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
@@ -39,6 +41,7 @@ constexpr float MAX_STEP_SECONDS = 0.25f;
 constexpr float MONSTER_PIECE_SECONDS = 0.01f;
 
 const char SPACE = ' ';
+const char ESCAPE = 27;
 
 // The cell of a stored coordinate.
 int cellOf(float v)
@@ -96,8 +99,8 @@ void menuStep()
     }
 }
 
-// The clock of play: restarted whenever play begins, so that time spent in a
-// menu is not walked through in the first step.
+// The clock of play: restarted whenever play begins or resumes, so that time
+// spent in a menu or paused is not walked through in the first step.
 int g_previousTime = 0;
 bool g_playing = false;
 
@@ -110,6 +113,12 @@ void playStep()
     }
     float dt = static_cast<float>(now - g_previousTime) / MILLISECONDS_PER_SECOND;
     dt = std::clamp(dt, 0.0f, MAX_STEP_SECONDS);
+
+    // Escape stops everything at once: this step moves nothing.
+    if (keyPressed(ESCAPE)) {
+        pausePlay();
+        return;
+    }
 
     if (keyPressed(SPACE)) {
         g_mapView = !g_mapView;
@@ -188,16 +197,25 @@ void idle()
     if (g_menu->shown) {
         g_playing = false;
         menuStep();
+    } else if (g_paused) {
+        g_playing = false;
+        pausedStep();
     } else {
         playStep();
     }
     endFrame();
-    glutPostRedisplay();
+    // Asleep, the frame on screen stays as it is; the step that paused has
+    // asked for the one darkened frame itself.
+    if (!gameAsleep()) {
+        glutPostRedisplay();
+    }
+    sleepOrWake();
 }
 
 void startNewGame()
 {
     g_itemCarried = false;
+    g_paused = false;
 
     if (g_maze) {
         releaseMazeLists(*g_maze);

@@ -2,8 +2,8 @@
 // a new game.
 #pragma once
 
-// GLUT idle callback: a menu step or a play step, then ages the keys and asks
-// for a redraw.
+// GLUT idle callback: a menu step, a paused step or a play step, then ages
+// the keys and asks for a redraw unless the game has gone to sleep.
 void idle();
 // Replaces the maze, player, monster and item of the previous game.
 void startNewGame();

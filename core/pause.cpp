@@ -1,0 +1,99 @@
+// The pause and the game's sleep: play held still under the panel, and the
+// idle callback taken away whenever a step would change nothing on screen.
+#include "core/pause.h"
+
+#include <GL/glut.h>
+
+#include <cstdlib>
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/menu.h"
+#include "core/rules.h"
+#include "core/window.h"
+
+namespace {
+
+const unsigned char ESCAPE = 27;
+const unsigned char SPACE = ' ';
+
+// The window is unmapped (minimised) or wholly under other windows.
+bool g_windowHidden = false;
+// GLUT's idle callback is in place: the game steps as fast as it can.
+bool g_stepping = true;
+
+} // namespace
+
+void pausePlay()
+{
+    g_paused = true;
+    // The pointer is the player's again while the game waits.
+    glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
+    glutPostRedisplay();
+}
+
+void pausedStep()
+{
+    if (keyHeld('p') || keyHeld('P')) {
+        std::exit(0);
+    }
+    if (keyPressed(ESCAPE) || keyPressed(SPACE)) {
+        g_paused = false;
+        // Back to mouse look, from the middle of the window so that the
+        // view does not jump by wherever the pointer was left.
+        glutSetCursor(GLUT_CURSOR_NONE);
+        glutWarpPointer(g_windowWidth / 2, g_windowHeight / 2);
+        restartFrameRateCount();
+        glutPostRedisplay();
+    }
+}
+
+bool gameAsleep()
+{
+    return g_windowHidden || (g_paused && !g_menu->shown);
+}
+
+void sleepOrWake()
+{
+    const bool step = !gameAsleep();
+    if (step != g_stepping) {
+        glutIdleFunc(step ? idle : nullptr);
+        g_stepping = step;
+    }
+}
+
+void windowStatus(int state)
+{
+    const bool hidden = state == GLUT_HIDDEN || state == GLUT_FULLY_COVERED;
+    if (hidden == g_windowHidden) {
+        return;
+    }
+    g_windowHidden = hidden;
+    if (hidden && !g_menu->shown && !g_paused) {
+        pausePlay();
+    }
+    if (!hidden) {
+        restartFrameRateCount();
+        glutPostRedisplay();
+    }
+    sleepOrWake();
+}
+
+void keyDownWaking(unsigned char key, int x, int y)
+{
+    keyboardDown(key, x, y);
+    if (!g_stepping) {
+        glutIdleFunc(idle);
+        g_stepping = true;
+    }
+}
+
+void keyUpWaking(unsigned char key, int x, int y)
+{
+    keyboardUp(key, x, y);
+    if (!g_stepping) {
+        glutIdleFunc(idle);
+        g_stepping = true;
+    }
+}

@@ -1,0 +1,58 @@
+// The paused frame: a translucent black sheet over the play frame and the
+// panel picture in its middle.
+#include "core/pause_screen.h"
+
+#include <GL/glew.h>
+
+#include "core/globals.h"
+#include "core/menu.h"
+#include "core/pause_layout.h"
+#include "resources/texture_registry.h"
+
+void drawPauseScreen(int windowWidth, int windowHeight)
+{
+    const PauseRect panel = pausePanelRect(windowWidth, windowHeight);
+
+    // Window pixels from the bottom left, over everything already drawn.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, windowWidth, 0, windowHeight, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    // The sheet: untextured black, the frame showing through.
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(0, 0, 0, PAUSE_SHADE);
+    const float w = static_cast<float>(windowWidth), h = static_cast<float>(windowHeight);
+    // clang-format off
+    glBegin(GL_QUADS);
+    glVertex2f(0, 0);
+    glVertex2f(w, 0);
+    glVertex2f(w, h);
+    glVertex2f(0, h);
+    glEnd();
+    // clang-format on
+
+    // The panel, upright: the picture's top row (t = 1) at the top.
+    glEnable(GL_TEXTURE_2D);
+    bindTexture(g_menu->pauseTexture);
+    glColor4f(1, 1, 1, 1);
+    const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
+    const float x1 = x0 + panel.width, y1 = y0 + panel.height;
+    // clang-format off
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0); glVertex2f(x0, y0);
+    glTexCoord2f(1, 0); glVertex2f(x1, y0);
+    glTexCoord2f(1, 1); glVertex2f(x1, y1);
+    glTexCoord2f(0, 1); glVertex2f(x0, y1);
+    glEnd();
+    // clang-format on
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
