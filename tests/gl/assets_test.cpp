@@ -28,12 +28,13 @@ class AssetsTest : public ::testing::Test {
 TEST_F(AssetsTest, EveryImageLoads)
 {
     initTextures();
-    // The menu's six screens, the maze, the player's HUD, the monster's skin.
+    // The menu's six screens and the pause panel, the maze, the player's HUD,
+    // the monster's skin.
     const char* const images[] = {
-        "data/menuJeu.png", "data/menuAide.png",     "data/menuQuitter.png", "data/menuAideAff.png",
-        "data/menuWin.png", "data/menuGameOver.png", "data/wall.png",        "data/wallBump.png",
-        "data/sol.png",     "data/parchemin.png",    "data/brick.png",       "data/coeur.png",
-        "data/sang.png",    "data/cuir.jpg",
+        "data/menuJeu.png",  "data/menuAide.png",     "data/menuQuitter.png", "data/menuAideAff.png",
+        "data/menuWin.png",  "data/menuGameOver.png", "data/menuPause.png",   "data/wall.png",
+        "data/wallBump.png", "data/sol.png",          "data/parchemin.png",   "data/brick.png",
+        "data/coeur.png",    "data/sang.png",         "data/cuir.jpg",
     };
     for (const char* path : images) {
         SCOPED_TRACE(path);

@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include <GL/glut.h>
+
 #include <memory>
 
 #include "core/clock.h"
@@ -7,6 +9,7 @@
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
+#include "core/pause.h"
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/window.h"
@@ -68,11 +71,16 @@ void GameTest::SetUp()
     g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
     g_menu = std::make_unique<MenuState>(makeMenu());
     g_mapView = false;
+    g_paused = false;
     drainGlErrors();
 }
 
 void GameTest::TearDown()
 {
+    // The next test starts with its window shown and the game awake.
+    windowStatus(GLUT_FULLY_RETAINED);
+    g_paused = false;
+    sleepOrWake();
     setClockSource(nullptr);
     setRandomSource(nullptr);
 }

@@ -92,3 +92,21 @@ TEST_F(Keyboard, ReleasingANonLetterLeavesOtherKeysAlone)
     EXPECT_FALSE(keyHeld('1'));
     EXPECT_TRUE(keyHeld('!'));
 }
+
+TEST_F(Keyboard, EscapeIsCharacter27AndTouchesNoOtherEntry)
+{
+    // Letters of both cases and the neighbours of 27 held around it.
+    const unsigned char around[] = {'z', 'Q', ';', '{', 26, 28};
+    for (unsigned char key : around) {
+        keyboardDown(key, 0, 0);
+    }
+    const std::array<std::uint8_t, 256> held = g_keyboard->current;
+    keyboardDown(27, 0, 0);
+    EXPECT_TRUE(keyPressed(27));
+    for (int k = 0; k < 256; ++k) {
+        EXPECT_EQ(g_keyboard->current[k], k == 27 ? 1 : held[k]) << "entry " << k;
+    }
+    endFrame();
+    keyboardUp(27, 0, 0);
+    EXPECT_EQ(g_keyboard->current, held);
+}

@@ -1,0 +1,268 @@
+// The pause under the driven clock: what a paused game keeps still, which
+// keys and window changes pause and resume it, and the darkened frame with
+// its panel read back from the window.
+#include "game_fixture.h"
+
+#include <GL/glew.h>
+#include <GL/glut.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/menu.h"
+#include "core/pause.h"
+#include "core/pause_layout.h"
+#include "core/pause_screen.h"
+#include "maze/maze_grid.h"
+#include "resources/texture_registry.h"
+
+namespace {
+
+const unsigned char ESCAPE = 27;
+
+class Pause : public GameTest {
+  protected:
+    // Play in an open maze, the player in the middle, the item out of reach
+    // and the monster walking away down the column.
+    void startPlay()
+    {
+        tap(' ');
+        ASSERT_FALSE(g_menu->shown);
+        openMaze();
+        g_itemCellX = 5;
+        g_itemCellY = 5;
+        g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+        g_monster->position = Vector3f(5.0f, 3.0f, 0.0f);
+        g_monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
+        g_monster->target = Vector3f(5.0f, 1.0f, 0.0f);
+    }
+};
+
+float distance(const Vector3f& a, const Vector3f& b)
+{
+    return (a - b).length();
+}
+
+// The frame just drawn, RGB rows from the bottom of the window.
+std::vector<unsigned char> shownFrame(int width, int height)
+{
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+} // namespace
+
+TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
+{
+    startPlay();
+    g_monster->position = g_player->position;
+    step();
+    ASSERT_TRUE(g_player->hit);
+    ASSERT_EQ(g_player->lives, 4);
+    const Vector3f monsterAt = g_monster->position;
+
+    tap(ESCAPE);
+    ASSERT_TRUE(g_paused);
+    EXPECT_TRUE(gameAsleep());
+    // A minute goes by; the player leans on the keys and moves the mouse.
+    keyboardDown('z', 0, 0);
+    keyboardDown('d', 0, 0);
+    for (int second = 0; second < 60; ++second) {
+        passiveMotion(400 + 90, 300 + 40);
+        step(1000);
+    }
+    keyboardUp('z', 0, 0);
+    keyboardUp('d', 0, 0);
+    step();
+    EXPECT_TRUE(g_paused);
+    EXPECT_EQ(distance(g_monster->position, monsterAt), 0.0f);
+    EXPECT_EQ(distance(g_player->position, Vector3f(3.0f, 3.0f, 0.0f)), 0.0f);
+    EXPECT_EQ(distance(g_player->direction, Vector3f(1.0f, 0.0f, 0.0f)), 0.0f);
+    EXPECT_EQ(g_player->lives, 4);
+    EXPECT_TRUE(g_player->hit);
+
+    // Resumed: the first step covers no time, the next an ordinary step.
+    g_testNow += 30000;
+    tap(ESCAPE);
+    EXPECT_FALSE(g_paused);
+    EXPECT_FALSE(gameAsleep());
+    EXPECT_LT(distance(g_monster->position, monsterAt), 1e-6f);
+    step(20);
+    EXPECT_LE(distance(g_monster->position, monsterAt), 1.5f * 0.02f + 1e-4f);
+    // Still under the protection of the touch before the pause.
+    EXPECT_EQ(g_player->lives, 4);
+}
+
+TEST_F(Pause, WhilePausedOnlyEscapeAndSpaceResumeAndTheMapIsKept)
+{
+    for (const bool map : {false, true}) {
+        SCOPED_TRACE(map ? "map open" : "map closed");
+        g_menu->shown = true;
+        g_menu->screen = SCREEN_PLAY;
+        startPlay();
+        if (map != g_mapView) {
+            tap(' ');
+        }
+        ASSERT_EQ(g_mapView, map);
+        for (const unsigned char resume : {ESCAPE, static_cast<unsigned char>(' ')}) {
+            tap(ESCAPE);
+            ASSERT_TRUE(g_paused);
+            for (const unsigned char key : {'z', 's', 'q', 'd', 'x', '\r', 'S'}) {
+                tap(key);
+            }
+            EXPECT_TRUE(g_paused);
+            tap(resume);
+            EXPECT_FALSE(g_paused) << static_cast<int>(resume);
+            // Space that resumes does not also open or close the map.
+            step();
+            EXPECT_EQ(g_mapView, map);
+        }
+    }
+}
+
+TEST_F(Pause, EscapeInAMenuDoesNothing)
+{
+    for (int screen = SCREEN_PLAY; screen <= SCREEN_GAME_OVER; ++screen) {
+        g_maze.reset();
+        g_menu->screen = screen;
+        tap(ESCAPE);
+        EXPECT_TRUE(g_menu->shown);
+        EXPECT_EQ(g_menu->screen, screen);
+        EXPECT_FALSE(g_paused);
+        EXPECT_FALSE(gameAsleep());
+        EXPECT_EQ(g_maze, nullptr);
+    }
+}
+
+TEST_F(Pause, PStillQuitsWhilePaused)
+{
+    startPlay();
+    tap(ESCAPE);
+    ASSERT_TRUE(g_paused);
+    // The re-executed child runs this test alone, with its own window.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            keyboardDown('p', 0, 0);
+            step();
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+struct StatusCase {
+    int state;
+    bool hides;
+};
+
+class WindowStatus : public Pause, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(WindowStatus, AHiddenOrCoveredWindowPausesPlayUntilThePlayerResumes)
+{
+    const StatusCase c = GetParam();
+    // In a menu the game only sleeps, and wakes as the window shows again.
+    windowStatus(c.state);
+    EXPECT_EQ(gameAsleep(), c.hides);
+    EXPECT_FALSE(g_paused);
+    windowStatus(GLUT_FULLY_RETAINED);
+    EXPECT_FALSE(gameAsleep());
+
+    startPlay();
+    const Vector3f monsterAt = g_monster->position;
+    windowStatus(c.state);
+    EXPECT_EQ(g_paused, c.hides);
+    EXPECT_EQ(gameAsleep(), c.hides);
+    if (!c.hides) {
+        return;
+    }
+    step(5000);
+    windowStatus(GLUT_FULLY_RETAINED);
+    EXPECT_TRUE(g_paused);
+    EXPECT_TRUE(gameAsleep());
+    step(5000);
+    EXPECT_EQ(distance(g_monster->position, monsterAt), 0.0f);
+    tap(' ');
+    EXPECT_FALSE(g_paused);
+    EXPECT_LT(distance(g_monster->position, monsterAt), 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WindowStatus,
+                         ::testing::Values(StatusCase{GLUT_HIDDEN, true},
+                                           StatusCase{GLUT_FULLY_COVERED, true},
+                                           StatusCase{GLUT_PARTIALLY_RETAINED, false},
+                                           StatusCase{GLUT_FULLY_RETAINED, false}));
+
+TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
+{
+    // The panel picture as the card holds it, bottom row first.
+    const std::vector<unsigned char> panelPicture = [] {
+        std::vector<unsigned char> texels(static_cast<size_t>(PAUSE_PANEL_WIDTH) * PAUSE_PANEL_HEIGHT * 3);
+        bindTexture(g_menu->pauseTexture);
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, PAUSE_PANEL_WIDTH);
+        EXPECT_EQ(height, PAUSE_PANEL_HEIGHT);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        return texels;
+    }();
+    const PauseRect panel = pausePanelRect(800, 600);
+
+    for (const bool map : {false, true}) {
+        SCOPED_TRACE(map ? "map open" : "map closed");
+        g_menu->shown = true;
+        g_menu->screen = SCREEN_PLAY;
+        startPlay();
+        if (map != g_mapView) {
+            tap(' ');
+        }
+        display();
+        const std::vector<unsigned char> play = shownFrame(800, 600);
+        tap(ESCAPE);
+        ASSERT_TRUE(g_paused);
+        display();
+        const std::vector<unsigned char> paused = shownFrame(800, 600);
+        EXPECT_TRUE(drainGlErrors().empty());
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+
+        double darkening = 0, panelMismatch = 0;
+        int outside = 0, inside = 0;
+        double lit = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const size_t i = (static_cast<size_t>(y) * 800 + x) * 3;
+                const int px = x - panel.x, py = y - panel.y;
+                const bool inPanel = px >= 0 && px < panel.width && py >= 0 && py < panel.height;
+                for (int k = 0; k < 3; ++k) {
+                    if (inPanel) {
+                        const size_t t = (static_cast<size_t>(py) * PAUSE_PANEL_WIDTH + px) * 3;
+                        panelMismatch += std::abs(paused[i + k] - panelPicture[t + k]);
+                    } else {
+                        darkening += std::abs(paused[i + k] - play[i + k] * (1.0 - PAUSE_SHADE));
+                        lit += play[i + k];
+                    }
+                }
+                (inPanel ? inside : outside) += 3;
+            }
+        }
+        EXPECT_GT(lit / outside, 10.0) << "the play frame was black: nothing to see darkened";
+        EXPECT_LT(darkening / outside, 1.0);
+        EXPECT_LT(panelMismatch / inside, 1.0);
+
+        // An expose redraws the very same picture.
+        display();
+        EXPECT_EQ(shownFrame(800, 600), paused);
+        tap(ESCAPE);
+        ASSERT_FALSE(g_paused);
+    }
+}
