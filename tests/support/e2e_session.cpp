@@ -239,6 +239,36 @@ void closeWindow(GameSession& session)
     XCloseDisplay(display);
 }
 
+void hideWindow(GameSession& session)
+{
+    xdotool(session, "windowunmap --sync " + session.windowId);
+}
+
+void showWindow(GameSession& session)
+{
+    xdotool(session, "windowmap --sync " + session.windowId);
+}
+
+double cpuSeconds(const GameSession& session)
+{
+    std::string stat = slurp("/proc/" + std::to_string(session.gamePid) + "/stat");
+    // The command name in parentheses may hold spaces: count fields after it.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return -1.0;
+    }
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    // Fields 3 to 13 come first; 14 and 15 are user and system time in ticks.
+    for (int n = 3; n <= 13 && fields >> field; ++n) {
+    }
+    long user = 0, system = 0;
+    if (!(fields >> user >> system)) {
+        return -1.0;
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 bool waitForExit(GameSession& session, int timeoutMs)
 {
     for (int waited = 0; waited <= timeoutMs; waited += 50) {
@@ -286,6 +316,14 @@ double imageDifference(const std::string& a, const std::string& b)
         return -1.0;
     }
     return std::atof(out.substr(open + 1, close - open - 1).c_str());
+}
+
+bool cropImage(const std::string& image, int x, int y, int width, int height, const std::string& out)
+{
+    const std::string command = "convert '" + image + "' -crop " + std::to_string(width) + "x" +
+                                std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y) +
+                                " +repage 'png:" + out + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
 }
 
 bool meanColour(const std::string& image, int x, int y, int width, int height, double rgb[3])

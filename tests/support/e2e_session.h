@@ -35,6 +35,12 @@ std::string windowGeometry(GameSession& session);
 bool screenshot(GameSession& session, const std::string& path);
 // Closes the game window the way a window manager would.
 void closeWindow(GameSession& session);
+// Unmaps and maps the game window again, as minimising and restoring it do.
+void hideWindow(GameSession& session);
+void showWindow(GameSession& session);
+// Seconds of processor time the game has used so far, all its threads,
+// user and system; -1 when it cannot be read.
+double cpuSeconds(const GameSession& session);
 // Waits up to timeoutMs for the game to end; true if it did.
 bool waitForExit(GameSession& session, int timeoutMs);
 std::string gameStdout(const GameSession& session);
@@ -45,6 +51,8 @@ void closeSession(GameSession& session);
 // Root-mean-square difference of two images, 0 (same) to 1, or -1 when
 // either cannot be read or their sizes differ.
 double imageDifference(const std::string& a, const std::string& b);
+// Cuts a region (from the top left) out of an image into a PNG; true on success.
+bool cropImage(const std::string& image, int x, int y, int width, int height, const std::string& out);
 // Mean colour of a region of an image, each channel 0 to 1; false on failure.
 bool meanColour(const std::string& image, int x, int y, int width, int height, double rgb[3]);
 // Sleeps for the given number of milliseconds.
