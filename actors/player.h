@@ -12,9 +12,9 @@ struct Player {
     Vector3f position;        // cell-centred: world point is (x + 0.5, y + 0.5); z stays 0
     std::int32_t lives = 5;
     std::int32_t heartTexture = -1;
-    bool hit = false; // touched, and the blood overlay is still showing
+    bool hit = false; // touched, and still spared (the blood overlay is showing)
     std::int32_t bloodTexture = -1;
-    std::int32_t hitTime = 0;             // in msec of GLUT elapsed time
+    std::int32_t hitTime = 0;             // in msec of game time (gameMilliseconds)
     Vector3f direction{1.0f, 0.0f, 0.0f}; // look direction
 
     Player() = default;

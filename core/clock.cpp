@@ -1,11 +1,12 @@
-// GLUT's elapsed time, or a test's driven clock.
+// GLUT's elapsed time, or a test's driven clock; and the game time of play.
 #include "core/clock.h"
 
 #include <GL/glut.h>
 
 namespace {
 ClockSource g_clockSource = nullptr;
-}
+int g_gameTime = 0;
+} // namespace
 
 int elapsedMilliseconds()
 {
@@ -15,4 +16,19 @@ int elapsedMilliseconds()
 void setClockSource(ClockSource source)
 {
     g_clockSource = source;
+}
+
+int gameMilliseconds()
+{
+    return g_gameTime;
+}
+
+void advanceGameClock(int milliseconds)
+{
+    g_gameTime += milliseconds;
+}
+
+void resetGameClock()
+{
+    g_gameTime = 0;
 }

@@ -1,5 +1,5 @@
 // Hearts for the lives left and the blood of the last touch, fading over
-// 1.5 s; the fade's end is what lets the monster touch again.
+// the 1.5 s of game time that the player is spared after it.
 #include "core/hud.h"
 
 #include <GL/glew.h>
@@ -42,10 +42,8 @@ void drawHud()
     if (!player.hit) {
         return;
     }
-    const float elapsed = static_cast<float>(elapsedMilliseconds() - player.hitTime);
-    if (elapsed > FADE_DURATION) {
-        player.hit = false;
-    }
+    // The play step ends the protection; the fade follows the same clock.
+    const float elapsed = static_cast<float>(gameMilliseconds() - player.hitTime);
     glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
     bindTexture(player.bloodTexture);
     drawScreenQuad();

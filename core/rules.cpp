@@ -34,6 +34,10 @@ constexpr int ITEM_SPAN = 5;
 // However long the machine stalled, one step of play covers at most this
 // much game time.
 constexpr float MAX_STEP_SECONDS = 0.25f;
+constexpr int MAX_STEP_MILLISECONDS = 250;
+// After a touch the player is spared for this long, in game time: a stall
+// of the process must not turn into a second touch.
+constexpr int PROTECTION_MILLISECONDS = 1500;
 // The monster steers in pieces short enough that a walk always ends within
 // its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
 // within its one degree (pi rad/s x 0.01 s < 2 degrees): at longer steps it
@@ -113,6 +117,7 @@ void playStep()
     }
     float dt = static_cast<float>(now - g_previousTime) / MILLISECONDS_PER_SECOND;
     dt = std::clamp(dt, 0.0f, MAX_STEP_SECONDS);
+    advanceGameClock(std::clamp(now - g_previousTime, 0, MAX_STEP_MILLISECONDS));
 
     // Escape stops everything at once: this step moves nothing.
     if (keyPressed(ESCAPE)) {
@@ -163,10 +168,15 @@ void playStep()
         left -= piece;
     } while (left > 0.0f);
 
+    // The protection ends here, map view or not, so that the monster may
+    // touch again in this very step.
+    if (player.hit && gameMilliseconds() - player.hitTime >= PROTECTION_MILLISECONDS) {
+        player.hit = false;
+    }
     if ((monster.position - player.position).length() < TOUCH_DISTANCE && !player.hit) {
         player.hit = true;
         player.lives -= 1;
-        player.hitTime = elapsedMilliseconds();
+        player.hitTime = gameMilliseconds();
         if (player.lives < 0) {
             g_menu->shown = true;
             g_menu->screen = SCREEN_GAME_OVER;

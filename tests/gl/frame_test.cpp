@@ -8,6 +8,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/hud.h"
@@ -121,30 +122,44 @@ TEST_F(Frame, TheHeartsStandAtTheTopRightOneFewerPerLifeLost)
     EXPECT_LT(redness(two, 800 - 160, 0, 96, 32), 20.0);
 }
 
-TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsThenClearsTheHit)
+TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
 {
     startPlay();
     display();
     const std::vector<unsigned char> clean = shownFrame();
 
     g_player->hit = true;
-    g_player->hitTime = g_testNow;
+    g_player->hitTime = gameMilliseconds();
     display();
     const double atTouch = difference(shownFrame(), clean);
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_NEAR(colour[3], 1.0f, 1e-3f);
 
-    g_testNow += 750;
+    // Wall-clock time alone neither fades the blood nor ends the protection.
+    g_testNow += 5000;
+    display();
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_NEAR(colour[3], 1.0f, 1e-3f);
+
+    // Three play steps of 250 ms: half the fade.
+    for (int i = 0; i < 3; ++i) {
+        step(250);
+    }
     display();
     const double halfWay = difference(shownFrame(), clean);
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_NEAR(colour[3], 0.5f, 1e-3f);
     EXPECT_TRUE(g_player->hit);
 
-    g_testNow += 751;
-    display();
+    for (int i = 0; i < 2; ++i) {
+        step(250);
+    }
+    step(249);
+    EXPECT_TRUE(g_player->hit); // 1499 ms of play after the touch
+    step(1);
     EXPECT_FALSE(g_player->hit);
+    display();
     const double after = difference(shownFrame(), clean);
 
     EXPECT_GT(atTouch, halfWay);

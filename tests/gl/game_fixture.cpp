@@ -57,6 +57,7 @@ void GameTest::SetUp()
     g_drawCount = 0;
     g_scriptedDraws.clear();
     setClockSource(drivenClock);
+    resetGameClock();
     setRandomSource(scriptedRandom);
 
     initKeyboard();

@@ -6,8 +6,9 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
+#include "core/frame.h"
 #include "core/globals.h"
-#include "core/hud.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
 #include "core/random.h"
@@ -206,31 +207,72 @@ TEST_F(GameTest, TheMonsterIsTargetedAtTheNextCellOfTheRouteToThePlayer)
     }
 }
 
-TEST_F(GameTest, FiveTouchesAreSurvivedOncePerFadeAndTheSixthEndsTheGame)
+TEST_F(GameTest, FiveTouchesAreSurvivedOncePerProtectionAndTheSixthEndsTheGame)
 {
     tap(' ');
     openMaze();
     g_itemCellX = 5;
     g_itemCellY = 5;
-    for (int touch = 1; touch <= 6; ++touch) {
+    // The monster stays on the player throughout: every touch after the
+    // first comes in the step that ends the previous protection.
+    const auto touchAndStep = [this](int ms) {
         g_monster->position = g_player->position;
         g_monster->target = g_monster->position;
-        step();
+        step(ms);
+    };
+    touchAndStep(20);
+    for (int touch = 1; touch <= 6; ++touch) {
         EXPECT_TRUE(g_player->hit);
         EXPECT_EQ(g_player->lives, 5 - touch);
+        EXPECT_EQ(g_player->hitTime, gameMilliseconds());
         if (touch == 6) {
             break;
         }
         EXPECT_FALSE(g_menu->shown);
-        // Still touching: no second loss while the blood shows.
-        step(700);
+        // Still touching: no second loss while the player is spared. The
+        // fourth touch comes with the map view open, which draws no HUD.
+        if (touch == 3 || touch == 4) {
+            tap(' ');
+            ASSERT_EQ(g_mapView, touch == 3);
+        }
+        while (gameMilliseconds() - g_player->hitTime < 1499) {
+            touchAndStep(std::min(250, 1499 - (gameMilliseconds() - g_player->hitTime)));
+        }
         EXPECT_EQ(g_player->lives, 5 - touch);
-        g_testNow += 801;
-        drawHud();  // more than 1500 ms after the touch: the fade is over
-        EXPECT_FALSE(g_player->hit);
+        EXPECT_TRUE(g_player->hit);
+        touchAndStep(1);
     }
     EXPECT_TRUE(g_menu->shown);
     EXPECT_EQ(g_menu->screen, SCREEN_GAME_OVER);
+}
+
+TEST_F(GameTest, StallsDuringTheProtectionCostNoLife)
+{
+    tap(' ');
+    openMaze();
+    g_itemCellX = 5;
+    g_itemCellY = 5;
+    const auto touchAndStep = [this](int ms) {
+        g_monster->position = g_player->position;
+        g_monster->target = g_monster->position;
+        step(ms);
+        display(); // the frame the game draws after every step
+    };
+    touchAndStep(20);
+    ASSERT_EQ(g_player->lives, 4);
+    // A dragged window or a busy machine: each stall is one capped step of
+    // 250 ms of play, so three of them stay inside the 1.5 s of protection.
+    for (int stall : {2000, 10000, 60000}) {
+        touchAndStep(stall);
+        EXPECT_EQ(g_player->lives, 4) << "after a stall of " << stall << " ms";
+    }
+    // 750 ms of play so far; two more quarter seconds are still protected,
+    // the third reaches 1.5 s and the monster, still there, touches again.
+    touchAndStep(250);
+    touchAndStep(250);
+    EXPECT_EQ(g_player->lives, 4);
+    touchAndStep(250);
+    EXPECT_EQ(g_player->lives, 3);
 }
 
 TEST_F(GameTest, TheItemThenTheGoalAreNeverThePlayersCell)
