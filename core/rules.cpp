@@ -110,6 +110,12 @@ bool g_playing = false;
 
 void playStep()
 {
+    // Escape stops everything at once: this step neither moves nor counts.
+    if (keyPressed(ESCAPE)) {
+        pausePlay();
+        return;
+    }
+
     const int now = elapsedMilliseconds();
     if (!g_playing) {
         g_previousTime = now;
@@ -118,12 +124,6 @@ void playStep()
     float dt = static_cast<float>(now - g_previousTime) / MILLISECONDS_PER_SECOND;
     dt = std::clamp(dt, 0.0f, MAX_STEP_SECONDS);
     advanceGameClock(std::clamp(now - g_previousTime, 0, MAX_STEP_MILLISECONDS));
-
-    // Escape stops everything at once: this step moves nothing.
-    if (keyPressed(ESCAPE)) {
-        pausePlay();
-        return;
-    }
 
     if (keyPressed(SPACE)) {
         g_mapView = !g_mapView;
