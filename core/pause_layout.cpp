@@ -1,12 +1,13 @@
 // Where the pause panel goes in the window.
 #include "core/pause_layout.h"
 
-#include <algorithm>
+#include <cmath>
 
-PauseRect pausePanelRect(int windowWidth, int windowHeight)
+ScreenRect pausePanelRect(int windowWidth, int windowHeight)
 {
-    const int width = std::max(windowWidth, 1);
-    const int height = std::max(windowHeight, 1);
-    return PauseRect{(width - PAUSE_PANEL_WIDTH) / 2, (height - PAUSE_PANEL_HEIGHT) / 2, PAUSE_PANEL_WIDTH,
-                     PAUSE_PANEL_HEIGHT};
+    const ScreenRect area = fitted4x3(windowWidth, windowHeight);
+    const double scale = static_cast<double>(area.width) / DESIGN_WIDTH;
+    const int width = static_cast<int>(std::lround(PAUSE_PANEL_WIDTH * scale));
+    const int height = static_cast<int>(std::lround(PAUSE_PANEL_HEIGHT * scale));
+    return ScreenRect{area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height};
 }

@@ -11,7 +11,7 @@
 
 void drawPauseScreen(int windowWidth, int windowHeight)
 {
-    const PauseRect panel = pausePanelRect(windowWidth, windowHeight);
+    const ScreenRect panel = pausePanelRect(windowWidth, windowHeight);
 
     // Window pixels from the bottom left, over everything already drawn.
     glMatrixMode(GL_PROJECTION);
