@@ -12,6 +12,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
@@ -69,10 +70,13 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     ASSERT_TRUE(g_player->hit);
     ASSERT_EQ(g_player->lives, 4);
     const Vector3f monsterAt = g_monster->position;
+    const int touchedAt = gameMilliseconds();
 
     tap(ESCAPE);
     ASSERT_TRUE(g_paused);
     EXPECT_TRUE(gameAsleep());
+    display();
+    const std::vector<unsigned char> pausedFrame = shownFrame(800, 600);
     // A minute goes by; the player leans on the keys and moves the mouse.
     keyboardDown('z', 0, 0);
     keyboardDown('d', 0, 0);
@@ -84,11 +88,15 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     keyboardUp('d', 0, 0);
     step();
     EXPECT_TRUE(g_paused);
+    EXPECT_EQ(gameMilliseconds(), touchedAt);
     EXPECT_EQ(distance(g_monster->position, monsterAt), 0.0f);
     EXPECT_EQ(distance(g_player->position, Vector3f(3.0f, 3.0f, 0.0f)), 0.0f);
     EXPECT_EQ(distance(g_player->direction, Vector3f(1.0f, 0.0f, 0.0f)), 0.0f);
     EXPECT_EQ(g_player->lives, 4);
     EXPECT_TRUE(g_player->hit);
+    // The blood has not faded: the frame is the one the pause began with.
+    display();
+    EXPECT_TRUE(shownFrame(800, 600) == pausedFrame);
 
     // Resumed: the first step covers no time, the next an ordinary step.
     g_testNow += 30000;
@@ -96,10 +104,21 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     EXPECT_FALSE(g_paused);
     EXPECT_FALSE(gameAsleep());
     EXPECT_LT(distance(g_monster->position, monsterAt), 1e-6f);
+    EXPECT_EQ(gameMilliseconds(), touchedAt);
     step(20);
     EXPECT_LE(distance(g_monster->position, monsterAt), 1.5f * 0.02f + 1e-4f);
-    // Still under the protection of the touch before the pause.
+
+    // The protection runs on from where the pause stopped it: 1500 ms of
+    // play after the touch, not of the clock on the wall.
+    g_monster->position = g_player->position;
+    g_monster->target = g_monster->position;
+    for (int i = 0; i < 5; ++i) {
+        step(250);
+    }
+    EXPECT_EQ(gameMilliseconds() - touchedAt, 1270);
     EXPECT_EQ(g_player->lives, 4);
+    step(230);
+    EXPECT_EQ(g_player->lives, 3);
 }
 
 TEST_F(Pause, WhilePausedOnlyEscapeAndSpaceResumeAndTheMapIsKept)
@@ -215,7 +234,7 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
         return texels;
     }();
-    const PauseRect panel = pausePanelRect(800, 600);
+    const ScreenRect panel = pausePanelRect(800, 600);
 
     for (const bool map : {false, true}) {
         SCOPED_TRACE(map ? "map open" : "map closed");
