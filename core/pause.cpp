@@ -11,7 +11,6 @@
 #include "core/keyboard.h"
 #include "core/menu.h"
 #include "core/rules.h"
-#include "core/window.h"
 
 namespace {
 
@@ -22,6 +21,16 @@ const unsigned char SPACE = ' ';
 bool g_windowHidden = false;
 // GLUT's idle callback is in place: the game steps as fast as it can.
 bool g_stepping = true;
+
+// Puts the idle callback back for at least one step; a game still asleep
+// after that step takes it away again.
+void wakeForAStep()
+{
+    if (!g_stepping) {
+        glutIdleFunc(idle);
+        g_stepping = true;
+    }
+}
 
 } // namespace
 
@@ -83,17 +92,13 @@ void windowStatus(int state)
 void keyDownWaking(unsigned char key, int x, int y)
 {
     keyboardDown(key, x, y);
-    if (!g_stepping) {
-        glutIdleFunc(idle);
-        g_stepping = true;
-    }
+    wakeForAStep();
 }
 
 void keyUpWaking(unsigned char key, int x, int y)
 {
+    // A release must be seen too, or the next press of the key would not
+    // read as new.
     keyboardUp(key, x, y);
-    if (!g_stepping) {
-        glutIdleFunc(idle);
-        g_stepping = true;
-    }
+    wakeForAStep();
 }
