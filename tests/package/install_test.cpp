@@ -177,7 +177,12 @@ void playFromAnEmptyFolder(const std::string& launcher, const Start& start, cons
                            const std::string& gameDir)
 {
     SCOPED_TRACE(std::string(start.how) + " start of " + launcher);
-    GameSession session;
+    // The X server and scratch folder go away however the checks end.
+    struct Closing {
+        ~Closing() { closeSession(session); }
+        GameSession session;
+    } closing;
+    GameSession& session = closing.session;
     ASSERT_TRUE(openSession(session, removeData));
     ASSERT_TRUE(launchGame(session, launcher, start.arguments)) << gameStdout(session) << gameStderr(session);
 
@@ -199,7 +204,6 @@ void playFromAnEmptyFolder(const std::string& launcher, const Start& start, cons
     EXPECT_EQ(session.exitStatus, 0);
     EXPECT_EQ(gameStdout(session).find("problème"), std::string::npos) << gameStdout(session);
     EXPECT_EQ(gameStderr(session).find("impossible"), std::string::npos) << gameStderr(session);
-    closeSession(session);
 }
 
 } // namespace
