@@ -152,6 +152,16 @@ void removeData(const std::string& data)
     std::system(("rm -rf '" + data + "'").c_str());
 }
 
+// How far the game window is from a menu picture: small when it is that
+// picture, 1 when the window cannot be compared.
+double distanceTo(GameSession& session, const std::string& picture)
+{
+    const std::string shot = session.workDir + "/shown-" + picture;
+    const double d = screenshot(session, shot) ? imageDifference(shot, DATA + picture) : -1.0;
+    EXPECT_GE(d, 0.0) << "the window could not be compared with " << picture;
+    return d < 0.0 ? 1.0 : d;
+}
+
 struct Start {
     const char* how;
     std::vector<std::string> arguments;     // given to the launcher
@@ -191,14 +201,11 @@ void playFromAnEmptyFolder(const std::string& launcher, const Start& start, cons
     EXPECT_EQ(readLink(proc + "/cwd"), canonical(gameDir));
     EXPECT_EQ(argumentsOf(session.gamePid), start.gameArguments);
 
-    const std::string shot = session.workDir + "/menu.png";
-    ASSERT_TRUE(screenshot(session, shot));
-    const double distance = imageDifference(shot, DATA + "menuJeu.png");
-    EXPECT_GE(distance, 0.0) << "the window could not be compared with menuJeu.png";
-    EXPECT_LT(distance, SAME_PICTURE);
+    EXPECT_LT(distanceTo(session, "menuJeu.png"), SAME_PICTURE);
 
     pressKey(session, "s");
     pressKey(session, "s");
+    EXPECT_LT(distanceTo(session, "menuQuitter.png"), SAME_PICTURE);
     pressKey(session, "space");
     EXPECT_TRUE(waitForExit(session, 5000));
     EXPECT_EQ(session.exitStatus, 0);
