@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -122,7 +123,7 @@ bool openSession(GameSession& session, void (*prepare)(const std::string&))
     return true;
 }
 
-bool launchGame(GameSession& session, const std::string& binary)
+bool launchGame(GameSession& session, const std::string& binary, const std::vector<std::string>& arguments)
 {
     const std::string outPath = session.workDir + "/stdout.txt";
     const std::string errPath = session.workDir + "/stderr.txt";
@@ -136,7 +137,12 @@ bool launchGame(GameSession& session, const std::string& binary)
         dup2(out, 1);
         dup2(err, 2);
         setenv("DISPLAY", session.display.c_str(), 1);
-        execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
         _exit(127);
     }
     for (int attempt = 0; attempt < 100; ++attempt) {

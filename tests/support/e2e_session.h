@@ -6,6 +6,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 struct GameSession {
     std::string display; // ":N" of the private X server
@@ -20,8 +21,10 @@ struct GameSession {
 // Starts Xvfb and a scratch directory holding a copy of the source tree's
 // data/; prepare (may be null) can then break or remove files in it.
 bool openSession(GameSession& session, void (*prepare)(const std::string& dataDir) = nullptr);
-// Starts binary in the session's working directory and waits for its window.
-bool launchGame(GameSession& session, const std::string& binary);
+// Starts binary with the given arguments in the session's working directory
+// and waits for its window.
+bool launchGame(GameSession& session, const std::string& binary,
+                const std::vector<std::string>& arguments = {});
 // Keys by X keysym name ("z", "space", "p", "Escape").
 void pressKey(GameSession& session, const std::string& key);
 void holdKey(GameSession& session, const std::string& key);
