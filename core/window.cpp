@@ -21,8 +21,10 @@ struct WindowPlace {
     int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
 };
 WindowPlace windowedPlace;
-// Set by a switch, cleared by the reshape that reports the new size.
+// Set by a switch, cleared by the first reshape that reports another size
+// than the one the switch started from.
 bool recentreAfterSwitch = false;
+int switchedFromWidth = 0, switchedFromHeight = 0;
 
 } // namespace
 
@@ -72,7 +74,7 @@ void reshape(int width, int height)
     glLoadIdentity();
     g_windowWidth = width;
     g_windowHeight = height;
-    if (recentreAfterSwitch) {
+    if (recentreAfterSwitch && (width != switchedFromWidth || height != switchedFromHeight)) {
         recentreAfterSwitch = false;
         recentrePointer();
     }
@@ -81,6 +83,8 @@ void reshape(int width, int height)
 void toggleFullScreen()
 {
     recentreAfterSwitch = true;
+    switchedFromWidth = g_windowWidth;
+    switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {
         windowedPlace = WindowPlace{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y),
                                     glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
