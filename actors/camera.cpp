@@ -46,6 +46,12 @@ void passiveMotion(int x, int y)
     }
 }
 
+void recentrePointer()
+{
+    const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
+    warpPointer(centre.x, centre.y);
+}
+
 void applyCamera()
 {
     if (!g_player) {

@@ -50,6 +50,8 @@ WindowCentre windowCentre(int width, int height);
 // GLUT passive-motion callback: turns g_player in play and pulls the pointer
 // back to the window centre.
 void passiveMotion(int x, int y);
+// Pulls the pointer to the middle of the window of the stored size.
+void recentrePointer();
 // Loads g_player's view onto the current (identity) model-view matrix.
 void applyCamera();
 

@@ -19,6 +19,7 @@
 #include "core/menu.h"
 #include "core/pause.h"
 #include "core/pause_screen.h"
+#include "core/screen_layout.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
@@ -90,7 +91,16 @@ void drawOverlay(int width, int height)
     applyMaterial(g_overlayMaterial.get());
     glDisable(GL_LIGHTING);
     if (g_mapView) {
-        drawMap(g_player->position, g_monster->position);
+        // The map is laid out for 800 x 600: the same mirrored overlay over
+        // the window's fitted 4:3 area scales it and keeps it centred.
+        const ScreenRect area = fitted4x3(width, height);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(DESIGN_WIDTH, 0, DESIGN_HEIGHT, 0, 0, 50);
+        glMatrixMode(GL_MODELVIEW);
+        glViewport(area.x, area.y, area.width, area.height);
+        drawMap(g_player->position, g_monster->position,
+                static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
         drawHud();
     }

@@ -7,11 +7,11 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/screen_layout.h"
 #include "core/screen_quad.h"
 #include "resources/texture_registry.h"
 
 namespace {
-constexpr float HEART_SIZE = 32.0f;      // overlay pixels
 constexpr float FADE_DURATION = 1500.0f; // in msec
 } // namespace
 
@@ -27,15 +27,17 @@ void drawHud()
     glColor4f(1, 1, 1, 1);
 
     // One strip, the heart repeated once per life along s; the mirrored
-    // overlay puts x = 0 at the window's right edge.
+    // overlay puts x = 0 at the window's right edge. The hearts grow with the
+    // pictures' 4:3 area, 32 pixels at 800 x 600.
     bindTexture(player.heartTexture);
     const float n = static_cast<float>(player.lives);
+    const float side = heartSize(g_windowWidth, g_windowHeight);
     // clang-format off
     glBegin(GL_QUADS);
-    glTexCoord2f(0, 1); glVertex2f(             0,          0);
-    glTexCoord2f(n, 1); glVertex2f(HEART_SIZE * n,          0);
-    glTexCoord2f(n, 0); glVertex2f(HEART_SIZE * n, HEART_SIZE);
-    glTexCoord2f(0, 0); glVertex2f(             0, HEART_SIZE);
+    glTexCoord2f(0, 1); glVertex2f(       0,    0);
+    glTexCoord2f(n, 1); glVertex2f(side * n,    0);
+    glTexCoord2f(n, 0); glVertex2f(side * n, side);
+    glTexCoord2f(0, 0); glVertex2f(       0, side);
     glEnd();
     // clang-format on
 
@@ -45,6 +47,7 @@ void drawHud()
     // The play step ends the protection; the fade follows the same clock.
     const float elapsed = static_cast<float>(gameMilliseconds() - player.hitTime);
     glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
+    // The blood covers the whole window, whatever its shape.
     bindTexture(player.bloodTexture);
-    drawScreenQuad();
+    drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
 }

@@ -29,6 +29,8 @@ int main(int argc, char** argv)
     glutKeyboardUpFunc(keyUpWaking);
     // A hidden or covered window pauses play and puts the game to sleep.
     glutWindowStatusFunc(windowStatus);
+    // F11 (full screen) is the one special key; the character tables never see it.
+    glutSpecialFunc(specialKeyDown);
     // X servers repeat a held key as release and press pairs; a held key
     // must stay one press and one release for the game step.
     glutIgnoreKeyRepeat(1);

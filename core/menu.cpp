@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/globals.h"
+#include "core/screen_layout.h"
 #include "core/screen_quad.h"
 #include "resources/texture_registry.h"
 
@@ -54,13 +55,15 @@ void drawMenu()
 {
     const MenuState& menu = *g_menu;
 
-    // The pictures are made for 800 x 600 and keep that size in any window.
+    // The pictures are made for 800 x 600: they are scaled to the largest 4:3
+    // area of the window, and the frame's clear leaves the bars black.
+    const ScreenRect area = fitted4x3(g_windowWidth, g_windowHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, 800, 600, 0, 0, 50);
+    glOrtho(0, DESIGN_WIDTH, DESIGN_HEIGHT, 0, 0, 50);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glViewport(0, 0, 800, 600);
+    glViewport(area.x, area.y, area.width, area.height);
 
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);

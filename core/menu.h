@@ -30,5 +30,5 @@ struct MenuState {
 MenuState makeMenu();
 // Acts on space in a menu screen; the quit entry ends the process.
 void menuAction();
-// Draws the current screen's picture over the 800 x 600 region.
+// Draws the current screen's picture over the window's fitted 4:3 area.
 void drawMenu();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
@@ -52,7 +53,7 @@ void pausedStep()
         // Back to mouse look, from the middle of the window so that the
         // view does not jump by wherever the pointer was left.
         glutSetCursor(GLUT_CURSOR_NONE);
-        glutWarpPointer(g_windowWidth / 2, g_windowHeight / 2);
+        recentrePointer();
         restartFrameRateCount();
         glutPostRedisplay();
     }

@@ -3,14 +3,22 @@
 
 #include <GL/glew.h>
 
-void drawScreenQuad()
+#include "core/screen_layout.h"
+
+void drawPictureQuad(float width, float height)
 {
+    const float w = width, h = height;
     glBegin(GL_QUADS);
     // clang-format off
-    glTexCoord2f(0, 1); glVertex2f(  0,   0);
-    glTexCoord2f(1, 1); glVertex2f(800,   0);
-    glTexCoord2f(1, 0); glVertex2f(800, 600);
-    glTexCoord2f(0, 0); glVertex2f(  0, 600);
+    glTexCoord2f(0, 1); glVertex2f(0, 0);
+    glTexCoord2f(1, 1); glVertex2f(w, 0);
+    glTexCoord2f(1, 0); glVertex2f(w, h);
+    glTexCoord2f(0, 0); glVertex2f(0, h);
     // clang-format on
     glEnd();
+}
+
+void drawScreenQuad()
+{
+    drawPictureQuad(DESIGN_WIDTH, DESIGN_HEIGHT);
 }

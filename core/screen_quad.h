@@ -1,7 +1,10 @@
-// The one quad that shows a whole-screen picture (a menu screen, the blood
-// of a touch) over the 800 x 600 region the pictures are made for.
+// The one quad that shows a whole-screen picture: a menu screen over the
+// 800 x 600 area the pictures are made for, the blood of a touch over the
+// whole window.
 #pragma once
 
-// Submits the textured quad from (0, 0) to (800, 600), the picture upright in
-// the menu's and the overlay's projections.
+// Submits the textured quad from (0, 0) to (width, height), the picture
+// upright in the menu's and the overlay's projections.
+void drawPictureQuad(float width, float height);
+// The picture quad over the 800 x 600 area the pictures are made for.
 void drawScreenQuad();

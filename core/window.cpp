@@ -4,10 +4,29 @@
 #include <GL/glew.h>
 #include <GL/glu.h>
 #include <GL/glut.h>
+// After GLUT's own header: freeglut's full-screen toggle and GLUT_FULL_SCREEN.
+#include <GL/freeglut_ext.h>
 
 #include <cstdio>
 
+#include "actors/player.h"
 #include "core/globals.h"
+
+namespace {
+
+// The window's place on the screen before the switch to full screen, in
+// pixels, as GLUT reports it.
+struct WindowPlace {
+    int x = WINDOW_X, y = WINDOW_Y;
+    int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
+};
+WindowPlace windowedPlace;
+// Set by a switch, cleared by the first reshape that reports another size
+// than the one the switch started from.
+bool recentreAfterSwitch = false;
+int switchedFromWidth = 0, switchedFromHeight = 0;
+
+} // namespace
 
 void openGameWindow(int* argc, char** argv)
 {
@@ -55,4 +74,34 @@ void reshape(int width, int height)
     glLoadIdentity();
     g_windowWidth = width;
     g_windowHeight = height;
+    if (recentreAfterSwitch && (width != switchedFromWidth || height != switchedFromHeight)) {
+        recentreAfterSwitch = false;
+        recentrePointer();
+    }
+}
+
+void toggleFullScreen()
+{
+    recentreAfterSwitch = true;
+    switchedFromWidth = g_windowWidth;
+    switchedFromHeight = g_windowHeight;
+    if (!glutGet(GLUT_FULL_SCREEN)) {
+        windowedPlace = WindowPlace{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y),
+                                    glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+        glutFullScreenToggle();
+        // Without a window manager freeglut sizes the window to the screen
+        // itself but may leave it off the screen's corner.
+        glutPositionWindow(0, 0);
+    } else {
+        glutFullScreenToggle();
+        glutPositionWindow(windowedPlace.x, windowedPlace.y);
+        glutReshapeWindow(windowedPlace.width, windowedPlace.height);
+    }
+}
+
+void specialKeyDown(int key, int, int)
+{
+    if (key == GLUT_KEY_F11) {
+        toggleFullScreen();
+    }
 }

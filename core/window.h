@@ -16,5 +16,13 @@ void setFixedGlState();
 void setLightModel();
 // Initialises GLEW, reporting a failure on standard error.
 void initGlew();
-// GLUT reshape callback: viewport, projection and the stored window size.
+// GLUT reshape callback: viewport, projection and the stored window size;
+// after a switch to or from full screen it also pulls the pointer to the new
+// window centre, so that mouse look does not jump.
 void reshape(int width, int height);
+// Switches to full screen, or back to the window at the size and place it had
+// before (a window manager may not restore them by itself).
+void toggleFullScreen();
+// GLUT special-key callback: F11 toggles full screen. Special keys never
+// reach the character key tables.
+void specialKeyDown(int key, int x, int y);

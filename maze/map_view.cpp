@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/globals.h"
@@ -48,11 +49,11 @@ unsigned int buildMapList(const MazeGrid& maze)
     glEnd();
 
     // The walls in black, in maze units scaled so the maze is 320 wide and
-    // centred. The matrix stays pushed: drawMap puts the crosses in it and pops it.
+    // centred. The matrix stays pushed: drawMap puts the crosses in it and pops
+    // it. drawMap sets the walls' line width, which follows the window's size.
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     glColor4f(0, 0, 0, 1);
-    glLineWidth(MAP_WALL_LINE_WIDTH);
     glPushMatrix();
     const float w = static_cast<float>(maze.width), h = static_cast<float>(maze.height);
     const float k = MAP_SIZE / w;
@@ -64,7 +65,6 @@ unsigned int buildMapList(const MazeGrid& maze)
         glVertex2f(s.x1, s.y1);
     }
     glEnd();
-    glLineWidth(1);
     glEndList();
     return list;
 }
@@ -81,7 +81,7 @@ unsigned int rebuildMapList()
     return g_maze->mapList;
 }
 
-void drawMap(Vector3f playerPosition, Vector3f monsterPosition)
+void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)
 {
     // Without a list there is no pushed matrix to pop: draw nothing at all.
     if (!g_maze || g_maze->mapList == 0 || !glIsList(g_maze->mapList)) {
@@ -89,9 +89,11 @@ void drawMap(Vector3f playerPosition, Vector3f monsterPosition)
     }
     bindTexture(g_maze->parchmentTexture);
     glColor4f(1, 1, 1, 1);
+    // A window too small for a whole pixel still gets valid, one-pixel lines.
+    glLineWidth(std::max(MAP_WALL_LINE_WIDTH * lineScale, 1.0f));
     glCallList(g_maze->mapList); // leaves the maze-unit matrix pushed
 
-    glLineWidth(MAP_MARKER_LINE_WIDTH);
+    glLineWidth(std::max(MAP_MARKER_LINE_WIDTH * lineScale, 1.0f));
     glColor4f(0, 1, 0, 1);
     glBegin(GL_LINES);
     submitCross(playerPosition);

@@ -6,10 +6,12 @@
 #include "maze/maze_grid.h"
 
 // Compiles the map of the discovered cells; the list leaves its maze-unit
-// matrix pushed for drawMap to pop.
+// matrix pushed for drawMap to pop, and draws its walls at the line width
+// current when it is called.
 unsigned int buildMapList(const MazeGrid& maze);
 // Replaces g_maze's map list with a fresh one and returns its name.
 unsigned int rebuildMapList();
 // Draws g_maze's map list and the two crosses (stored, cell-centred positions),
-// in the overlay projection.
-void drawMap(Vector3f playerPosition, Vector3f monsterPosition);
+// in the overlay projection; lineScale is window pixels per overlay unit, so
+// that the lines keep their share of a map scaled to the window.
+void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale = 1.0f);

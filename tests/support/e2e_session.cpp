@@ -123,6 +123,30 @@ bool openSession(GameSession& session, void (*prepare)(const std::string&))
     return true;
 }
 
+bool startWindowManager(GameSession& session)
+{
+    session.windowManagerPid = fork();
+    if (session.windowManagerPid == 0) {
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        setenv("DISPLAY", session.display.c_str(), 1);
+        // Its settings and cache go to the scratch directory.
+        setenv("HOME", session.workDir.c_str(), 1);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string check =
+            run("DISPLAY=" + session.display + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null");
+        if (check.find("window id") != std::string::npos) {
+            return true;
+        }
+        pause(100);
+    }
+    return false;
+}
+
 bool launchGame(GameSession& session, const std::string& binary, const std::vector<std::string>& arguments)
 {
     const std::string outPath = session.workDir + "/stdout.txt";
@@ -188,6 +212,26 @@ void movePointer(GameSession& session, int x, int y)
             "mousemove --window " + session.windowId + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void resizeWindow(GameSession& session, int width, int height)
+{
+    xdotool(session,
+            "windowsize " + session.windowId + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+std::string pointerLocation(GameSession& session)
+{
+    const std::string shell = xdotool(session, "getmouselocation --shell");
+    std::istringstream lines(shell);
+    std::string line, x, y;
+    while (std::getline(lines, line)) {
+        if (line.rfind("X=", 0) == 0)
+            x = line.substr(2);
+        if (line.rfind("Y=", 0) == 0)
+            y = line.substr(2);
+    }
+    return x + " " + y;
+}
+
 std::string windowTitle(GameSession& session)
 {
     return trimmed(xdotool(session, "getwindowname " + session.windowId));
@@ -195,25 +239,28 @@ std::string windowTitle(GameSession& session)
 
 std::string windowGeometry(GameSession& session)
 {
-    const std::string shell = xdotool(session, "getwindowgeometry --shell " + session.windowId);
-    std::istringstream lines(shell);
+    // xwininfo's absolute corner is the drawing area's own, also under a
+    // window manager that puts a frame around it (xdotool adds the frame).
+    const std::string info =
+        run("DISPLAY=" + session.display + " xwininfo -id " + session.windowId + " 2>/dev/null");
+    std::istringstream lines(info);
     std::string line, x, y, w, h;
+    auto after = [](const std::string& text) {
+        const std::string value = trimmed(text.substr(text.find(':') + 1));
+        return value.substr(std::min(value.find_first_not_of(' '), value.size()));
+    };
     while (std::getline(lines, line)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) {
-            continue;
-        }
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "X")
-            x = value;
-        if (key == "Y")
-            y = value;
-        if (key == "WIDTH")
-            w = value;
-        if (key == "HEIGHT")
-            h = value;
+        const std::string key = trimmed(line.substr(0, line.find(':') + 1));
+        if (key.find("Absolute upper-left X:") != std::string::npos)
+            x = after(line);
+        if (key.find("Absolute upper-left Y:") != std::string::npos)
+            y = after(line);
+        if (key.find("Width:") != std::string::npos && key.find("Border") == std::string::npos)
+            w = after(line);
+        if (key.find("Height:") != std::string::npos)
+            h = after(line);
     }
-    if (w.empty()) {
+    if (w.empty() || x.empty()) {
         return "";
     }
     return x + " " + y + " " + w + " " + h;
@@ -302,6 +349,11 @@ void closeSession(GameSession& session)
     if (session.gamePid > 0 && !session.exited) {
         kill(session.gamePid, SIGKILL);
         reap(session, 0);
+    }
+    if (session.windowManagerPid > 0) {
+        kill(session.windowManagerPid, SIGTERM);
+        waitpid(session.windowManagerPid, nullptr, 0);
+        session.windowManagerPid = -1;
     }
     if (session.xvfbPid > 0) {
         kill(session.xvfbPid, SIGTERM);

@@ -12,8 +12,9 @@ struct GameSession {
     std::string display; // ":N" of the private X server
     pid_t xvfbPid = -1;
     pid_t gamePid = -1;
-    std::string workDir;  // scratch working directory, holds data/
-    std::string windowId; // X window id of the game, once found
+    pid_t windowManagerPid = -1; // openbox, when the test asked for one
+    std::string workDir;         // scratch working directory, holds data/
+    std::string windowId;        // X window id of the game, once found
     bool exited = false;
     int exitStatus = -1; // exit code, or 128 + signal
 };
@@ -21,6 +22,10 @@ struct GameSession {
 // Starts Xvfb and a scratch directory holding a copy of the source tree's
 // data/; prepare (may be null) can then break or remove files in it.
 bool openSession(GameSession& session, void (*prepare)(const std::string& dataDir) = nullptr);
+// Starts openbox on the session's display, as a player's desktop would have
+// a window manager, and waits until it manages windows; true when it does.
+// Start it before the game: GLUT looks for one when it starts.
+bool startWindowManager(GameSession& session);
 // Starts binary with the given arguments in the session's working directory
 // and waits for its window.
 bool launchGame(GameSession& session, const std::string& binary,
@@ -31,8 +36,13 @@ void holdKey(GameSession& session, const std::string& key);
 void releaseKey(GameSession& session, const std::string& key);
 // Moves the pointer to (x, y) in the game window's coordinates.
 void movePointer(GameSession& session, int x, int y);
+// Asks for a new size of the game window, as a player dragging its border.
+void resizeWindow(GameSession& session, int width, int height);
+// "x y" of the pointer on the X screen.
+std::string pointerLocation(GameSession& session);
 std::string windowTitle(GameSession& session);
-// "x y width height" of the game window on the X screen, or "" when none.
+// "x y width height" of the game window's drawing area on the X screen, or
+// "" when none.
 std::string windowGeometry(GameSession& session);
 // Saves the game window as a PNG; true on success.
 bool screenshot(GameSession& session, const std::string& path);

@@ -1,0 +1,140 @@
+// The real game in windows of other sizes: a window resized by the player,
+// and F11 full screen with and without a window manager.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "support/e2e_session.h"
+
+namespace {
+
+const std::string DATA = MIREVAULT_SOURCE_DIR "/data/";
+// As in the menu tests: a shown picture is far closer to itself than to its
+// neighbours, which differ only in their highlight.
+constexpr double SAME_PICTURE = 0.06;
+// The X screen of the test sessions.
+constexpr int SCREEN_WIDTH = 1280, SCREEN_HEIGHT = 1024;
+
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Place parsed(const std::string& geometry)
+{
+    Place p;
+    std::istringstream(geometry) >> p.x >> p.y >> p.width >> p.height;
+    return p;
+}
+
+std::string centreOf(const Place& p)
+{
+    return std::to_string(p.x + p.width / 2) + " " + std::to_string(p.y + p.height / 2);
+}
+
+class ScreenFit : public ::testing::Test {
+  protected:
+    void TearDown() override { closeSession(session); }
+
+    std::string shot(const std::string& name)
+    {
+        const std::string path = session.workDir + "/" + name + ".png";
+        EXPECT_TRUE(screenshot(session, path));
+        return path;
+    }
+
+    // The menu picture as the game should show it in a window of that size:
+    // scaled by ImageMagick to the largest centred 4:3 area, black around it.
+    std::string expectedMenu(const std::string& picture, int width, int height)
+    {
+        int w = width, h = height;
+        if (width * 3 <= height * 4) {
+            h = (width * 3 + 2) / 4;
+        } else {
+            w = (height * 4 + 1) / 3;
+        }
+        const int left = (width - w) / 2;
+        const int top = height - ((height - h) / 2 + h); // the game centres from the bottom
+        const std::string path =
+            session.workDir + "/expected-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        const std::string command = "convert -size " + std::to_string(width) + "x" + std::to_string(height) +
+                                    " xc:black \\( '" + DATA + picture + "' -resize " + std::to_string(w) +
+                                    "x" + std::to_string(h) + "! \\) -geometry +" + std::to_string(left) +
+                                    "+" + std::to_string(top) + " -composite 'png:" + path + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return path;
+    }
+
+    double distanceToMenu(const std::string& name, int width, int height)
+    {
+        const double d = imageDifference(shot(name), expectedMenu("menuJeu.png", width, height));
+        EXPECT_GE(d, 0.0) << "the window could not be compared with the scaled picture";
+        return d < 0.0 ? 1.0 : d;
+    }
+
+    // Nudges the pointer off the window centre; the game must pull it back
+    // to the centre of the window as it now is.
+    void expectPointerPulledBackTo(const Place& window)
+    {
+        movePointer(session, window.width / 2 + 90, window.height / 2 - 40);
+        pause(400);
+        EXPECT_EQ(pointerLocation(session), centreOf(window));
+    }
+
+    GameSession session;
+};
+
+} // namespace
+
+TEST_F(ScreenFit, TheMenuFillsAWindowThePlayerResized)
+{
+    ASSERT_TRUE(openSession(session));
+    ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    // Wider than 4:3, then taller.
+    for (const auto& size : {std::pair{1200, 600}, std::pair{900, 1000}}) {
+        SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
+        resizeWindow(session, size.first, size.second);
+        pause(700);
+        ASSERT_EQ(parsed(windowGeometry(session)).width, size.first);
+        EXPECT_LT(distanceToMenu("resized", size.first, size.second), SAME_PICTURE);
+    }
+}
+
+class FullScreen : public ScreenFit, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FullScreen, F11FillsTheScreenKeepsTheMouseLookAndGivesTheWindowBack)
+{
+    ASSERT_TRUE(openSession(session));
+    if (GetParam()) {
+        ASSERT_TRUE(startWindowManager(session));
+    }
+    ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    const std::string windowed = windowGeometry(session);
+    ASSERT_EQ(parsed(windowed).width, 800) << windowed;
+
+    pressKey(session, "F11");
+    pause(700);
+    const Place full{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    EXPECT_EQ(windowGeometry(session), "0 0 1280 1024");
+    EXPECT_EQ(pointerLocation(session), centreOf(full));
+    EXPECT_LT(distanceToMenu("full-screen", SCREEN_WIDTH, SCREEN_HEIGHT), SAME_PICTURE);
+    expectPointerPulledBackTo(full);
+
+    pressKey(session, "space"); // play, still in full screen
+    pause(300);
+    expectPointerPulledBackTo(full);
+    EXPECT_GT(distanceToMenu("playing", SCREEN_WIDTH, SCREEN_HEIGHT), SAME_PICTURE);
+
+    pressKey(session, "F11");
+    pause(700);
+    EXPECT_EQ(windowGeometry(session), windowed);
+    EXPECT_EQ(pointerLocation(session), centreOf(parsed(windowed)));
+    expectPointerPulledBackTo(parsed(windowed));
+    // F11 is no character: the game did not quit or move on its own.
+    EXPECT_FALSE(waitForExit(session, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, FullScreen, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "openbox" : "bareX";
+                         });
