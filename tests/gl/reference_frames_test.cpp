@@ -11,6 +11,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/menu.h"
@@ -86,13 +87,13 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsTheFrameRecordedBeforeTheScreensFi
          [&] {
              play();
              g_player->hit = true;
-             g_player->hitTime = g_testNow;
+             g_player->hitTime = gameMilliseconds();
          }},
         {"blood-half-way", "tests/reference/blood-half-way.png",
          [&] {
              play();
              g_player->hit = true;
-             g_player->hitTime = g_testNow - 750;
+             g_player->hitTime = gameMilliseconds() - 750;
          }},
         {"map", "tests/reference/map.png",
          [&] {

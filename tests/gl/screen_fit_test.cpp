@@ -18,6 +18,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
@@ -206,7 +207,7 @@ TEST_F(ScreenFit, TheBloodOfATouchCoversTheWholeWindow)
         SCOPED_TRACE(named(s));
         resize(s);
         g_player->hit = true;
-        g_player->hitTime = g_testNow; // fully opaque
+        g_player->hitTime = gameMilliseconds(); // fully opaque
         display();
         EXPECT_TRUE(drainGlErrors().empty());
         const Frame frame = readFrame(s.width, s.height);
@@ -281,7 +282,7 @@ TEST_F(ScreenFit, TinyAndOddWindowsDrawEveryScreenWithoutAGlErrorOrAnInfiniteMat
          [&] {
              play();
              g_player->hit = true;
-             g_player->hitTime = g_testNow;
+             g_player->hitTime = gameMilliseconds();
          }},
         {"map",
          [&] {
