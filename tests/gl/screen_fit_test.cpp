@@ -23,6 +23,7 @@
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
+#include "core/pause_layout.h"
 #include "core/screen_layout.h"
 #include "core/window.h"
 #include "maze/maze_grid.h"
@@ -246,6 +247,31 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
     }
 }
 
+TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
+{
+    play();
+    g_menu->pauseTexture = picture("xc:white");
+    tap(27);
+    ASSERT_TRUE(g_paused);
+    for (const Size s : SIZES) {
+        SCOPED_TRACE(named(s));
+        resize(s);
+        display();
+        EXPECT_TRUE(drainGlErrors().empty());
+        // Only the panel is white: the darkened frame around it is not.
+        const Box box = whiteBox(readFrame(s.width, s.height), s.height);
+        const ScreenRect panel = pausePanelRect(s.width, s.height);
+        EXPECT_EQ(box.left, panel.x);
+        EXPECT_EQ(box.right, panel.x + panel.width - 1);
+        EXPECT_EQ(box.top, s.height - (panel.y + panel.height));
+        EXPECT_EQ(box.bottom, s.height - 1 - panel.y);
+        // 400 x 240 of the area's 800 x 600.
+        EXPECT_NEAR(panel.width, 400.0 * fitted4x3(s.width, s.height).width / 800.0, 0.5);
+        EXPECT_NEAR((box.left + box.right + 1) / 2.0, s.width / 2.0, 1.0);
+        EXPECT_NEAR((box.top + box.bottom + 1) / 2.0, s.height / 2.0, 1.0);
+    }
+}
+
 TEST_F(ScreenFit, TheHeartsStayAtTheTopRightCornerAndGrowWithThe4x3Area)
 {
     play();
@@ -288,6 +314,11 @@ TEST_F(ScreenFit, TinyAndOddWindowsDrawEveryScreenWithoutAGlErrorOrAnInfiniteMat
          [&] {
              play();
              tap(' ');
+         }},
+        {"paused",
+         [&] {
+             play();
+             tap(27);
          }},
     };
     for (const Screen& screen : screens) {
