@@ -12,6 +12,7 @@
 #include "actors/player.h"
 #include "core/random.h"
 #include "maze/carving.h"
+#include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "model/obj_parser.h"
 #include "path/path_search.h"
