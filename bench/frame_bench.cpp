@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,8 +38,18 @@ namespace {
 struct Scene {
     const char* name;
     std::function<void()> frame;
-    std::vector<double> fps; // one figure per round
+    std::vector<double> fps;     // one figure per round
+    std::vector<double> cpuMsec; // CPU time of all the process's threads per frame, one per round
 };
+
+// All threads of the process, rasteriser threads included: the work a frame
+// costs, which a busy machine disturbs less than the wall clock.
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
 
 // The game-wide objects, made as start-up makes them.
 void startUp(int* argc, char** argv)
@@ -87,6 +98,7 @@ PFNGLUSEPROGRAMPROC g_realUseProgram = nullptr;
 GLuint g_query = 0;
 bool g_counting = false;
 unsigned long long g_phongSamples = 0;
+std::vector<unsigned> g_phongSpans; // samples of each draw made with the program, in order
 
 void GLAPIENTRY countingUseProgram(GLuint program)
 {
@@ -95,6 +107,9 @@ void GLAPIENTRY countingUseProgram(GLuint program)
         GLuint samples = 0;
         glGetQueryObjectuiv(g_query, GL_QUERY_RESULT, &samples);
         g_phongSamples += samples;
+        if (samples > 0) {
+            g_phongSpans.push_back(samples);
+        }
         g_counting = false;
     }
     g_realUseProgram(program);
@@ -155,8 +170,12 @@ int main(int argc, char** argv)
     g_menu->shown = false;
     g_mapView = false;
     const unsigned long long fragments = phongFragmentsOfOneFrame();
-    std::printf("phong fragments per play frame: %llu (%.2f per window pixel)\n", fragments,
+    std::printf("phong fragments per play frame: %llu (%.2f per window pixel); by draw:", fragments,
                 static_cast<double>(fragments) / (WINDOW_WIDTH * WINDOW_HEIGHT));
+    for (unsigned span : g_phongSpans) {
+        std::printf(" %u", span);
+    }
+    std::printf("\n");
 
     std::vector<Scene> scenes = {
         {"bare",
@@ -165,27 +184,27 @@ int main(int argc, char** argv)
              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
              glutSwapBuffers();
          },
-         {}},
+         {}, {}},
         {"menu",
          [] {
              g_menu->shown = true;
              display();
          },
-         {}},
+         {}, {}},
         {"play",
          [] {
              g_menu->shown = false;
              g_mapView = false;
              display();
          },
-         {}},
+         {}, {}},
         {"map",
          [] {
              g_menu->shown = false;
              g_mapView = true;
              display();
          },
-         {}},
+         {}, {}},
     };
 
     using Clock = std::chrono::steady_clock;
@@ -196,22 +215,24 @@ int main(int argc, char** argv)
             }
             glFinish();
             const auto start = Clock::now();
+            const double cpuStart = processCpuSeconds();
             for (int i = 0; i < frames; ++i) {
                 scene.frame();
             }
             glFinish();
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             scene.fps.push_back(frames / seconds);
+            scene.cpuMsec.push_back((processCpuSeconds() - cpuStart) * 1000.0 / frames);
             glutMainLoopEvent();
         }
     }
 
     std::printf("%d rounds of %d frames, 800 x 600\n", rounds, frames);
-    std::printf("%-6s %9s %9s %9s\n", "frame", "min", "median", "max");
+    std::printf("%-6s %9s %9s %9s %14s\n", "frame", "fps min", "median", "max", "cpu ms/frame");
     for (const Scene& scene : scenes) {
-        std::printf("%-6s %9.1f %9.1f %9.1f\n", scene.name,
+        std::printf("%-6s %9.1f %9.1f %9.1f %14.2f\n", scene.name,
                     *std::min_element(scene.fps.begin(), scene.fps.end()), median(scene.fps),
-                    *std::max_element(scene.fps.begin(), scene.fps.end()));
+                    *std::max_element(scene.fps.begin(), scene.fps.end()), median(scene.cpuMsec));
     }
     const double bare = median(scenes[0].fps), menu = median(scenes[1].fps);
     for (int s : {2, 3}) {
