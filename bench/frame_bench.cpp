@@ -51,25 +51,76 @@ double processCpuSeconds()
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-// The game-wide objects, made as start-up makes them.
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Start-up's steps and how long each took, in msec.
+std::vector<std::pair<const char*, double>> g_startUpSteps;
+
+void timed(const char* step, const std::function<void()>& body)
+{
+    const auto start = Clock::now();
+    body();
+    g_startUpSteps.push_back({step, millisecondsSince(start)});
+}
+
+// The game-wide objects, made as start-up makes them and in its order.
 void startUp(int* argc, char** argv)
 {
-    openGameWindow(argc, argv);
-    glutDisplayFunc(display);
-    reshape(WINDOW_WIDTH, WINDOW_HEIGHT);
-    setLightModel();
-    initGlew();
-    checkShaderSupport();
-    g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
-    g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
-    initKeyboard();
-    initTextures();
-    seedRandom(0);
-    g_light = std::make_unique<LightSource>(makeGameLight());
-    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
-    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
-    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
-    g_menu = std::make_unique<MenuState>(makeMenu());
+    timed("window", [&] {
+        openGameWindow(argc, argv);
+        glutDisplayFunc(display);
+        reshape(WINDOW_WIDTH, WINDOW_HEIGHT);
+        setLightModel();
+        initGlew();
+    });
+    timed("programs", [] {
+        checkShaderSupport();
+        g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+        g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
+    });
+    timed("keyboard, registry, light", [] {
+        initKeyboard();
+        initTextures();
+        seedRandom(0);
+        g_light = std::make_unique<LightSource>(makeGameLight());
+        glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
+        g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
+        g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    });
+    timed("menu pictures", [] { g_menu = std::make_unique<MenuState>(makeMenu()); });
+}
+
+// Start-up to the first menu frame on screen, then a new game to its first
+// play frame, the way the game goes from one to the other; prints both with
+// their steps.
+void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
+{
+    startUp(argc, argv);
+    timed("first menu frame", [] {
+        display();
+        glFinish();
+    });
+    const double toMenu = millisecondsSince(processStart);
+    const auto space = Clock::now();
+    timed("startNewGame", [] {
+        g_menu->shown = false;
+        startNewGame();
+    });
+    timed("first play frame", [] {
+        display();
+        glFinish();
+    });
+    const double toPlay = millisecondsSince(space);
+    std::printf("start-up to first menu frame: %.1f ms\nnew game to first play frame: %.1f ms\n", toMenu,
+                toPlay);
+    for (const auto& [step, ms] : g_startUpSteps) {
+        std::printf("  %-26s %7.1f ms\n", step, ms);
+    }
 }
 
 // The first game of a run, seen down its longest corridor with the monster
@@ -153,6 +204,13 @@ int argument(int argc, char** argv, const char* name, int fallback)
 
 int main(int argc, char** argv)
 {
+    const auto processStart = Clock::now();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--startup") == 0) {
+            measureStartUp(processStart, &argc, argv);
+            return g_phongProgram == 0 || glGetError() != GL_NO_ERROR;
+        }
+    }
     const int rounds = argument(argc, argv, "--rounds", 9);
     const int frames = argument(argc, argv, "--frames", 60);
     startUp(&argc, argv);
@@ -184,30 +242,33 @@ int main(int argc, char** argv)
              glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
              glutSwapBuffers();
          },
-         {}, {}},
+         {},
+         {}},
         {"menu",
          [] {
              g_menu->shown = true;
              display();
          },
-         {}, {}},
+         {},
+         {}},
         {"play",
          [] {
              g_menu->shown = false;
              g_mapView = false;
              display();
          },
-         {}, {}},
+         {},
+         {}},
         {"map",
          [] {
              g_menu->shown = false;
              g_mapView = true;
              display();
          },
-         {}, {}},
+         {},
+         {}},
     };
 
-    using Clock = std::chrono::steady_clock;
     for (int round = 0; round < rounds; ++round) {
         for (Scene& scene : scenes) {
             for (int i = 0; i < 3; ++i) { // settle the state of the scene
