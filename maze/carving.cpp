@@ -1,6 +1,7 @@
 // Carving the maze by a randomised depth-first walk.
 #include "maze/carving.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -8,30 +9,28 @@
 
 void initBorder(MazeGrid& maze)
 {
-    const std::uint32_t w = maze.width, h = maze.height;
-    maze.cells.assign(static_cast<std::size_t>(w) * h, 0);
-    maze.discovered.assign(static_cast<std::size_t>(w) * h, 0);
-    for (std::uint32_t r = 0; r < h; ++r) {
-        for (std::uint32_t c = 0; c < w; ++c) {
-            const size_t i = static_cast<std::size_t>(r) * w + c;
-            std::uint8_t cell = CELL_CLOSED;
-            std::uint8_t seen = 1;
-            if ((c == 0 || c == w - 1) && (r == 0 || r == h - 1)) {
-                cell = 0;
-            } else if (c == 0) {
-                cell = WALL_POS_X;
-            } else if (c == w - 1) {
-                cell = WALL_NEG_X;
-            } else if (r == 0) {
-                cell = WALL_POS_Y;
-            } else if (r == h - 1) {
-                cell = WALL_NEG_Y;
-            } else {
-                seen = 0;
-            }
-            maze.cells[i] = cell;
-            maze.discovered[i] = seen;
-        }
+    const std::size_t w = maze.width, h = maze.height;
+    // A closed, undiscovered interior; then the ring, each border cell with
+    // the one face that looks out of the maze, laid so that the rule for a
+    // corner wins over a column's, and a column's over a row's.
+    maze.cells.assign(w * h, CELL_CLOSED);
+    maze.discovered.assign(w * h, 0);
+    if (w == 0 || h == 0) {
+        return;
+    }
+    std::uint8_t* cells = maze.cells.data();
+    std::fill(maze.discovered.begin(), maze.discovered.begin() + w, 1);
+    std::fill(maze.discovered.end() - w, maze.discovered.end(), 1);
+    std::fill(cells + (h - 1) * w, cells + h * w, WALL_NEG_Y);
+    std::fill(cells, cells + w, WALL_POS_Y);
+    for (std::size_t r = 0; r < h; ++r) {
+        maze.discovered[r * w] = 1;
+        maze.discovered[r * w + w - 1] = 1;
+        cells[r * w + w - 1] = WALL_NEG_X;
+        cells[r * w] = WALL_POS_X;
+    }
+    for (const std::size_t corner : {std::size_t{0}, w - 1, (h - 1) * w, h * w - 1}) {
+        cells[corner] = 0;
     }
 }
 

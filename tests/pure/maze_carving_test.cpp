@@ -161,6 +161,28 @@ TEST_F(MazeCarving, BorderStepLaysTheRingAroundAClosedInterior)
     EXPECT_EQ(interior, 25);
 }
 
+TEST_F(MazeCarving, OblongRingsPutEachFaceOnTheRightSide)
+{
+    // Rows and columns of unequal length: a swapped width and height, or a
+    // row's rule put before a column's, shows here.
+    const struct {
+        std::uint32_t width, height;
+        std::vector<std::uint8_t> cells;
+    } cases[] = {
+        {5, 3, {0, 1, 1, 1, 0, 4, 15, 15, 15, 8, 0, 2, 2, 2, 0}},
+        {3, 4, {0, 1, 0, 4, 15, 8, 4, 15, 8, 0, 2, 0}},
+    };
+    for (const auto& k : cases) {
+        MazeGrid m(k.width, k.height);
+        initBorder(m);
+        EXPECT_EQ(m.cells, k.cells) << k.width << "x" << k.height;
+        for (size_t i = 0; i < k.cells.size(); ++i) {
+            EXPECT_EQ(m.discovered[i], k.cells[i] == 15 ? 0 : 1)
+                << k.width << "x" << k.height << " cell " << i;
+        }
+    }
+}
+
 TEST_F(MazeCarving, EverySeedCarvesASpanningTreeOfTheInterior)
 {
     MazeGrid border(7, 7);
