@@ -12,6 +12,10 @@ struct Monster {
     Vector3f target;              // stored position of the next cell to reach
     std::int32_t texture = -1;    // skin
     unsigned int displayList = 0; // the compiled model
+    // A sphere round the drawn model: its centre above the monster's feet
+    // and its radius, in maze units; the frame skips a monster outside the view.
+    float boundsHeight = 0.0f;
+    float boundsRadius = 0.0f;
 
     Monster() = default;
     // Loads the model and the skin; faces -x with its first target at (10, 2).
@@ -24,7 +28,12 @@ void setMonsterTarget(Monster& monster, const Vector3f& target);
 bool updateMonster(Monster& monster, float dt);
 // Degrees about z that turn the model's front (0, -1, 0) onto heading.
 float monsterFacingDegrees(const Vector3f& heading);
+// The centre of the monster's bounding sphere, in world coordinates.
+Vector3f monsterBoundsCentre(const Monster& monster);
 // Draws g_monster with its skin, lit by the fixed-function pipeline.
 void drawMonster();
+// The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
+// program), without the model: what a frame does for a monster out of sight.
+void bindMonsterSkin();
 // Deletes the model's display list; called before a monster is replaced.
 void releaseMonsterList(Monster& monster);

@@ -2,6 +2,9 @@
 // every frame at its cell facing its heading, released before it is replaced.
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "actors/monster.h"
 #include "core/globals.h"
 #include "model/obj_loader.h"
@@ -17,11 +20,35 @@ Monster::Monster(const Vector3f& start) : position(start)
 {
     // The model is loaded first: its bounds line is the first thing a new
     // monster prints.
-    displayList = loadObj("data/monster.obj");
+    ObjBox box;
+    displayList = loadObj("data/monster.obj", &box);
+    // The model turns about the z axis through its origin: a sphere on that
+    // axis, half way up, holds every corner of its box whatever the heading.
+    const float reachX = std::max(std::fabs(box.minX), std::fabs(box.maxX));
+    const float reachY = std::max(std::fabs(box.minY), std::fabs(box.maxY));
+    const float halfZ = 0.5f * (box.maxZ - box.minZ);
+    boundsHeight = MODEL_SCALE * (box.minZ + halfZ);
+    boundsRadius = MODEL_SCALE * std::sqrt(reachX * reachX + reachY * reachY + halfZ * halfZ);
     heading = Vector3f(-1.0f, 0.0f, 0.0f);
     heading.normalize();
     target = Vector3f(10.0f, 2.0f, 0.0f); // replaced by the first route cell
     texture = loadTexture("data/cuir.jpg");
+}
+
+Vector3f monsterBoundsCentre(const Monster& monster)
+{
+    return Vector3f(monster.position.x + 0.5f, monster.position.y + 0.5f, monster.boundsHeight);
+}
+
+void bindMonsterSkin()
+{
+    if (!g_monster) {
+        return;
+    }
+    glDisable(GL_BLEND);
+    // Binds the skin on unit 0 and leaves no program: the model is lit by
+    // the fixed-function pipeline.
+    bindTextureToSampler(g_phongProgram, "shadTexture", g_monster->texture, 0);
 }
 
 void drawMonster()
@@ -31,10 +58,7 @@ void drawMonster()
     }
     const Monster& monster = *g_monster;
     const float degrees = monsterFacingDegrees(monster.heading);
-    glDisable(GL_BLEND);
-    // Binds the skin on unit 0 and leaves no program: the model is lit by
-    // the fixed-function pipeline.
-    bindTextureToSampler(g_phongProgram, "shadTexture", monster.texture, 0);
+    bindMonsterSkin();
     glPushMatrix();
     glTranslatef(monster.position.x + 0.5f, monster.position.y + 0.5f, 0.0f);
     glRotatef(degrees, 0.0f, 0.0f, 1.0f);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "maze/carving.h"
+#include "maze/collision.h"
 
 namespace {
 

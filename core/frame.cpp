@@ -12,6 +12,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "actors/view_frustum.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/hud.h"
@@ -25,6 +26,9 @@
 #include "maze/maze_grid.h"
 
 namespace {
+
+constexpr float MARKER_RADIUS = 0.1f;
+constexpr float MARKER_HEIGHT = 0.5f;
 
 // Frames drawn since the title last changed, and when it changed (msec).
 bool g_countStarted = false;
@@ -49,7 +53,7 @@ void updateFrameRateTitle()
     ++g_frameCount;
 }
 
-void drawScene()
+void drawScene(double aspect)
 {
     applyCamera();
     glEnable(GL_LIGHTING);
@@ -63,7 +67,15 @@ void drawScene()
     glDisable(GL_COLOR_MATERIAL);
     applyMaterial(g_sceneMaterial.get());
     drawMaze();
-    drawMonster();
+
+    // The monster and the marker are only submitted when their bounding
+    // spheres reach into the view; the state they leave is kept either way.
+    const ViewFrustum frustum = viewFrustum(cameraView(*g_player), aspect);
+    if (g_monster && sphereInView(frustum, monsterBoundsCentre(*g_monster), g_monster->boundsRadius)) {
+        drawMonster();
+    } else {
+        bindMonsterSkin();
+    }
 
     // The marker: the item until it is carried, then the goal at the end of
     // the guide line. It takes the state the drawing before it left.
@@ -72,10 +84,13 @@ void drawScene()
     }
     const int markerX = g_itemCarried ? g_goalCellX : g_itemCellX;
     const int markerY = g_itemCarried ? g_goalCellY : g_itemCellY;
-    glPushMatrix();
-    glTranslatef(markerX + 0.5f, markerY + 0.5f, 0.5f);
-    glutSolidSphere(0.1, 10, 10);
-    glPopMatrix();
+    const Vector3f marker(markerX + 0.5f, markerY + 0.5f, MARKER_HEIGHT);
+    if (sphereInView(frustum, marker, MARKER_RADIUS)) {
+        glPushMatrix();
+        glTranslatef(marker.x, marker.y, marker.z);
+        glutSolidSphere(MARKER_RADIUS, 10, 10);
+        glPopMatrix();
+    }
 }
 
 void drawOverlay(int width, int height)
@@ -140,7 +155,7 @@ void display()
         glDisable(GL_LIGHTING);
         drawMenu();
     } else {
-        drawScene();
+        drawScene(static_cast<double>(width) / height);
         drawOverlay(width, height);
         if (g_paused) {
             drawPauseScreen(width, height);

@@ -1,55 +1,36 @@
-// Carving the maze by a randomised depth-first walk and turning its walls
-// into the collision grid that movement asks.
+// Carving the maze by a randomised depth-first walk.
 #include "maze/carving.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "core/random.h"
 
-namespace {
-
-// A local sub-cell position is "low" on the first two of ten, "high" on the
-// last three: a wall's blocked band is 0.2 deep on a cell's low side and 0.3
-// on its high side.
-bool isLow(int local)
-{
-    return local <= 1;
-}
-
-bool isHigh(int local)
-{
-    return local >= 7;
-}
-
-} // namespace
-
 void initBorder(MazeGrid& maze)
 {
-    const std::uint32_t w = maze.width, h = maze.height;
-    maze.cells.assign(static_cast<size_t>(w) * h, 0);
-    maze.discovered.assign(static_cast<size_t>(w) * h, 0);
-    for (std::uint32_t r = 0; r < h; ++r) {
-        for (std::uint32_t c = 0; c < w; ++c) {
-            const size_t i = static_cast<size_t>(r) * w + c;
-            std::uint8_t cell = CELL_CLOSED;
-            std::uint8_t seen = 1;
-            if ((c == 0 || c == w - 1) && (r == 0 || r == h - 1)) {
-                cell = 0;
-            } else if (c == 0) {
-                cell = WALL_POS_X;
-            } else if (c == w - 1) {
-                cell = WALL_NEG_X;
-            } else if (r == 0) {
-                cell = WALL_POS_Y;
-            } else if (r == h - 1) {
-                cell = WALL_NEG_Y;
-            } else {
-                seen = 0;
-            }
-            maze.cells[i] = cell;
-            maze.discovered[i] = seen;
-        }
+    const std::size_t w = maze.width, h = maze.height;
+    // A closed, undiscovered interior; then the ring, each border cell with
+    // the one face that looks out of the maze, laid so that the rule for a
+    // corner wins over a column's, and a column's over a row's.
+    maze.cells.assign(w * h, CELL_CLOSED);
+    maze.discovered.assign(w * h, 0);
+    if (w == 0 || h == 0) {
+        return;
+    }
+    std::uint8_t* cells = maze.cells.data();
+    std::fill(maze.discovered.begin(), maze.discovered.begin() + w, 1);
+    std::fill(maze.discovered.end() - w, maze.discovered.end(), 1);
+    std::fill(cells + (h - 1) * w, cells + h * w, WALL_NEG_Y);
+    std::fill(cells, cells + w, WALL_POS_Y);
+    for (std::size_t r = 0; r < h; ++r) {
+        maze.discovered[r * w] = 1;
+        maze.discovered[r * w + w - 1] = 1;
+        cells[r * w + w - 1] = WALL_NEG_X;
+        cells[r * w] = WALL_POS_X;
+    }
+    for (const std::size_t corner : {std::size_t{0}, w - 1, (h - 1) * w, h * w - 1}) {
+        cells[corner] = 0;
     }
 }
 
@@ -63,7 +44,7 @@ void carveMaze(MazeGrid& maze)
     const int r0 = 1 + drawOverSpan(h - 2);
 
     std::vector<int> stack;
-    stack.reserve(static_cast<size_t>(w - 2) * (h - 2));
+    stack.reserve(static_cast<std::size_t>(w - 2) * (h - 2));
     stack.push_back(r0 * w + c0);
     while (!stack.empty()) {
         const int cur = stack.back();
@@ -96,46 +77,4 @@ void carveMaze(MazeGrid& maze)
         }
         stack.push_back(next);
     }
-}
-
-void buildCollisionGrid(MazeGrid& maze)
-{
-    const int fineWidth = COLLISION_SUBDIVISION * static_cast<int>(maze.width);
-    const int fineHeight = COLLISION_SUBDIVISION * static_cast<int>(maze.height);
-    maze.walkable.assign(static_cast<size_t>(fineWidth) * fineHeight, 1);
-    for (int fr = 0; fr < fineHeight; ++fr) {
-        for (int fc = 0; fc < fineWidth; ++fc) {
-            const std::uint8_t w = maze.cells[static_cast<size_t>(fr / COLLISION_SUBDIVISION) * maze.width +
-                                              fc / COLLISION_SUBDIVISION];
-            const int a = fc % COLLISION_SUBDIVISION; // across x
-            const int b = fr % COLLISION_SUBDIVISION; // along y
-            const bool blocked = ((isLow(a) || isHigh(a)) && (isLow(b) || isHigh(b))) ||
-                                 ((w & WALL_POS_Y) && isHigh(b)) || ((w & WALL_NEG_Y) && isLow(b)) ||
-                                 ((w & WALL_NEG_X) && isLow(a)) || ((w & WALL_POS_X) && isHigh(a));
-            if (blocked) {
-                maze.walkable[static_cast<size_t>(fr) * fineWidth + fc] = 0;
-            }
-        }
-    }
-}
-
-bool isWalkable(MazeGrid& maze, float x, float y)
-{
-    // Outside the grid (or NaN) nothing is walkable, and nothing is touched.
-    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(maze.width) &&
-          y < static_cast<float>(maze.height))) {
-        return false;
-    }
-    const int fineWidth = COLLISION_SUBDIVISION * static_cast<int>(maze.width);
-    const int fc = static_cast<int>(COLLISION_SUBDIVISION * static_cast<double>(x));
-    const int fr = static_cast<int>(COLLISION_SUBDIVISION * static_cast<double>(y));
-    const size_t fine = static_cast<size_t>(fr) * fineWidth + fc;
-    if (fine >= maze.walkable.size() || maze.walkable[fine] == 0) {
-        return false;
-    }
-    const size_t cell = static_cast<size_t>(static_cast<int>(y)) * maze.width + static_cast<int>(x);
-    if (cell < maze.discovered.size()) {
-        maze.discovered[cell] = 1;
-    }
-    return true;
 }

@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "maze/carving.h"
+#include "maze/collision.h"
 #include "maze/geometry_lists.h"
 #include "resources/texture_registry.h"
 

@@ -18,13 +18,17 @@ void drawMaze()
     // the lists draw through the fixed pipeline.
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
     glDisable(GL_BLEND);
-    // Walls first, then floor and ceiling, pillars last.
+    // Walls first, then the pillars, floor and ceiling last: what a surface
+    // drawn earlier hides fails the depth test before it is shaded. The
+    // floor and ceiling lie behind everything else; pillars drawn before the
+    // walls would be shaded where walls then cover them, and pillars drawn
+    // after the floor over the floor they cover.
     const struct {
         std::int32_t texture;
         unsigned int list;
     } surfaces[] = {{maze.wallTexture, maze.wallList},
-                    {maze.floorTexture, maze.floorList},
-                    {maze.brickTexture, maze.pillarList}};
+                    {maze.brickTexture, maze.pillarList},
+                    {maze.floorTexture, maze.floorList}};
     for (const auto& surface : surfaces) {
         if (shaders) {
             bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);

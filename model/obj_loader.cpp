@@ -21,11 +21,14 @@ void submitCorners(const std::vector<ObjCorner>& corners)
 
 } // namespace
 
-unsigned int loadObj(const std::string& path)
+unsigned int loadObj(const std::string& path, ObjBox* box)
 {
     ObjModel model = parseObjFile(path);
     normalizeObj(model);
     std::cout << boundsLine(model) << std::endl;
+    if (box != nullptr) {
+        *box = {model.minX, model.maxX, model.minY, model.maxY, model.minZ, model.maxZ};
+    }
 
     // Positions and normals only: colour, material and skin are the caller's.
     const GLuint name = glGenLists(1);

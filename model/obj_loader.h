@@ -4,6 +4,12 @@
 
 #include <string>
 
+// The normalised model's extent, in model units.
+struct ObjBox {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
+};
+
 // Prints the normalised bounds line and returns the compiled list's name;
 // a missing or malformed file gives a list that draws what could be read.
-unsigned int loadObj(const std::string& path);
+// When box is given it receives the bounds printed.
+unsigned int loadObj(const std::string& path, ObjBox* box = nullptr);

@@ -13,7 +13,7 @@
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/window.h"
-#include "maze/carving.h"
+#include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
@@ -106,10 +106,14 @@ void GameTest::openMaze()
     for (std::uint32_t r = 1; r + 1 < maze.height; ++r) {
         for (std::uint32_t c = 1; c + 1 < maze.width; ++c) {
             std::uint8_t cell = 0;
-            if (c == 1) cell |= WALL_NEG_X;
-            if (c + 2 == maze.width) cell |= WALL_POS_X;
-            if (r == 1) cell |= WALL_NEG_Y;
-            if (r + 2 == maze.height) cell |= WALL_POS_Y;
+            if (c == 1)
+                cell |= WALL_NEG_X;
+            if (c + 2 == maze.width)
+                cell |= WALL_POS_X;
+            if (r == 1)
+                cell |= WALL_NEG_Y;
+            if (r + 2 == maze.height)
+                cell |= WALL_POS_Y;
             maze.cells[r * maze.width + c] = cell;
         }
     }

@@ -195,10 +195,10 @@ TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
-TEST_F(MazeDraw, DrawingLeavesTheBrickTextureOnUnit0AndNoProgram)
+TEST_F(MazeDraw, DrawingLeavesTheFloorTextureOnUnit0AndNoProgram)
 {
     ASSERT_NE(g_phongProgram, 0u);
-    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->brickTexture));
+    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->floorTexture));
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
@@ -211,7 +211,7 @@ TEST_F(MazeDraw, DrawingLeavesTheBrickTextureOnUnit0AndNoProgram)
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
     EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-              g_textureRegistry->textures.at(g_maze->brickTexture));
+              g_textureRegistry->textures.at(g_maze->floorTexture));
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
@@ -236,7 +236,8 @@ TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
     // Per surface: the sampler binding makes the program current and releases
     // it, then drawMaze makes it current for the list and releases it again.
     const auto& textures = g_textureRegistry->textures;
-    const std::int32_t order[] = {g_maze->wallTexture, g_maze->floorTexture, g_maze->brickTexture};
+    // Walls, pillars, then floor and ceiling: each surface hides the later ones.
+    const std::int32_t order[] = {g_maze->wallTexture, g_maze->brickTexture, g_maze->floorTexture};
     ASSERT_EQ(g_useCalls.size(), 12u);
     int madeCurrent = 0;
     for (int s = 0; s < 3; ++s) {

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/random.h"
 #include "maze/carving.h"
+#include "maze/collision.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"

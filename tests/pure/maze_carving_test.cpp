@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include "core/random.h"
 #include "maze/carving.h"
+#include "maze/collision.h"
 #include "maze/maze_grid.h"
 
 namespace {
@@ -159,6 +161,28 @@ TEST_F(MazeCarving, BorderStepLaysTheRingAroundAClosedInterior)
     EXPECT_EQ(interior, 25);
 }
 
+TEST_F(MazeCarving, OblongRingsPutEachFaceOnTheRightSide)
+{
+    // Rows and columns of unequal length: a swapped width and height, or a
+    // row's rule put before a column's, shows here.
+    const struct {
+        std::uint32_t width, height;
+        std::vector<std::uint8_t> cells;
+    } cases[] = {
+        {5, 3, {0, 1, 1, 1, 0, 4, 15, 15, 15, 8, 0, 2, 2, 2, 0}},
+        {3, 4, {0, 1, 0, 4, 15, 8, 4, 15, 8, 0, 2, 0}},
+    };
+    for (const auto& k : cases) {
+        MazeGrid m(k.width, k.height);
+        initBorder(m);
+        EXPECT_EQ(m.cells, k.cells) << k.width << "x" << k.height;
+        for (size_t i = 0; i < k.cells.size(); ++i) {
+            EXPECT_EQ(m.discovered[i], k.cells[i] == 15 ? 0 : 1)
+                << k.width << "x" << k.height << " cell " << i;
+        }
+    }
+}
+
 TEST_F(MazeCarving, EverySeedCarvesASpanningTreeOfTheInterior)
 {
     MazeGrid border(7, 7);
@@ -270,6 +294,33 @@ TEST_F(MazeCarving, CollisionGridFreesTheCentreAndTheOpenSides)
             EXPECT_EQ(m.walkable[(10 + b) * 30 + 10 + a], inside ? 1 : 0) << a << "," << b;
         }
     }
+}
+
+TEST_F(MazeCarving, CollisionGridFollowsTheBandsInEveryCellOfAnOblongGrid)
+{
+    // Every wall value, some twice, in a 6 x 4 grid (rows and columns of
+    // unequal length catch a swapped index), each sub-cell against the rule.
+    MazeGrid m(6, 4);
+    initBorder(m);
+    for (size_t i = 0; i < m.cells.size(); ++i) {
+        m.cells[i] = static_cast<std::uint8_t>((i * 7) % 16);
+    }
+    buildCollisionGrid(m);
+    ASSERT_EQ(m.walkable.size(), 60u * 40u);
+    auto low = [](int v) { return v <= 1; };
+    auto high = [](int v) { return v >= 7; };
+    for (int fr = 0; fr < 40; ++fr) {
+        for (int fc = 0; fc < 60; ++fc) {
+            const int w = m.cells[(fr / 10) * 6 + fc / 10], a = fc % 10, b = fr % 10;
+            const bool blocked = ((low(a) || high(a)) && (low(b) || high(b))) || ((w & 1) && high(b)) ||
+                                 ((w & 2) && low(b)) || ((w & 8) && low(a)) || ((w & 4) && high(a));
+            ASSERT_EQ(m.walkable[fr * 60 + fc], blocked ? 0 : 1) << fc << "," << fr << " value " << w;
+        }
+    }
+    // Rebuilt over a grid of other walls, nothing of the old one remains.
+    std::fill(m.cells.begin(), m.cells.end(), std::uint8_t{0});
+    buildCollisionGrid(m);
+    EXPECT_EQ(std::count(m.walkable.begin(), m.walkable.end(), 1), 24 * 75);
 }
 
 TEST_F(MazeCarving, IsWalkableFollowsTheBandsAndMarksTheCell)

@@ -7,6 +7,7 @@
 #include "actors/movement.h"
 #include "core/random.h"
 #include "maze/carving.h"
+#include "maze/collision.h"
 
 namespace {
 
