@@ -5,5 +5,6 @@
 #include <string>
 
 // Prints the normalised bounds line and returns the compiled list's name;
-// a missing or malformed file gives a list that draws what could be read.
+// a missing or malformed file gives a list that draws what could be read,
+// and a second line when that is no face at all.
 unsigned int loadObj(const std::string& path);
