@@ -251,6 +251,12 @@ void startNewGame()
     drawCellOtherThan(playerColumn, playerRow, g_itemCellX, g_itemCellY);
 
     retargetMonster(playerColumn, playerRow, monsterColumn, monsterRow);
+    // A monster dealt onto the player's own cell has no next cell: it waits
+    // there instead of walking out of the maze, through its walls, to the
+    // far point it was made facing.
+    if (monsterColumn == playerColumn && monsterRow == playerRow) {
+        setMonsterTarget(*g_monster, g_monster->position);
+    }
 
     // The map view outlives a game; a new maze needs its own map list before
     // the next frame draws it.
