@@ -9,10 +9,13 @@
 #include <GL/glew.h>
 
 #include <GL/freeglut.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -77,11 +80,25 @@ void resizeWindow(int width, int height)
     reshape(width, height);
 }
 
+// The GL driver is a module loaded at run time and unloaded when the
+// display closes, before the leak check looks: kept loaded, whatever it
+// still holds at exit is named by its own functions, which the leak
+// check's suppressions can then recognise.
+int keepDriverLoaded(struct dl_phdr_info* info, size_t, void*)
+{
+    const char* name = info->dlpi_name;
+    if (name && std::strstr(name, "_dri.so")) {
+        dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+
 class WholeGame : public GameTest {
   protected:
     void SetUp() override
     {
         GameTest::SetUp();
+        dl_iterate_phdr(keepDriverLoaded, nullptr);
         // A small window keeps the software renderer's share of each frame
         // small (clearing and swapping cost by the pixel); the game draws
         // the same things.
