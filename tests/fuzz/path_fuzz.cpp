@@ -145,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&x, rest + i, sizeof x);
         std::memcpy(&y, rest + i + 4, sizeof y);
         const bool free = isWalkable(maze, x, y);
-        check(!free || (x >= 0.0f && y >= 0.0f && x < static_cast<float>(width) && y < static_cast<float>(height)));
+        check(!free ||
+              (x >= 0.0f && y >= 0.0f && x < static_cast<float>(width) && y < static_cast<float>(height)));
     }
     return 0;
 }
