@@ -275,7 +275,6 @@ class WholeGame : public GameTest {
 
 TEST_F(WholeGame, FiftyGamesAndMoreWalkedToTheGoalOrStoodThroughToTheEnd)
 {
-    int wins = 0, overs = 0;
     for (game = 1; game <= GAMES; ++game) {
         startGame();
         ASSERT_FALSE(HasFatalFailure());
@@ -287,19 +286,12 @@ TEST_F(WholeGame, FiftyGamesAndMoreWalkedToTheGoalOrStoodThroughToTheEnd)
             const int ms = drawStepTime();
             if (walking) {
                 steer();
+                ASSERT_FALSE(HasFatalFailure());
             }
             loopTurn(ms);
-            if (HasFatalFailure()) {
-                return;
-            }
+            ASSERT_FALSE(HasFatalFailure());
         }
         setKey('z', false);
-        if (g_menu->screen == SCREEN_WIN) {
-            ++wins;
-        } else {
-            ++overs;
-        }
         EXPECT_EQ(g_menu->screen, walking ? SCREEN_WIN : SCREEN_GAME_OVER) << "game " << game;
     }
-    EXPECT_EQ(wins + overs, GAMES);
 }
