@@ -23,6 +23,7 @@
 #include "maze/maze_grid.h"
 #include "path/path_list.h"
 #include "path/path_search.h"
+#include "resources/texture_registry.h"
 
 namespace {
 
@@ -83,6 +84,25 @@ void drawCellOtherThan(int column, int row, int& drawnColumn, int& drawnRow)
         drawnColumn = randomCell(ITEM_SPAN);
         drawnRow = randomCell(ITEM_SPAN);
     } while (drawnColumn == column && drawnRow == row);
+}
+
+// The pictures of the game being replaced: each new game loads its own set,
+// so the old set goes, as its display lists do.
+void releaseGameTextures()
+{
+    if (g_maze) {
+        for (std::int32_t id : {g_maze->wallTexture, g_maze->wallBumpTexture, g_maze->floorTexture,
+                                g_maze->parchmentTexture, g_maze->brickTexture}) {
+            releaseTexture(id);
+        }
+    }
+    if (g_player) {
+        releaseTexture(g_player->heartTexture);
+        releaseTexture(g_player->bloodTexture);
+    }
+    if (g_monster) {
+        releaseTexture(g_monster->texture);
+    }
 }
 
 void menuStep()
@@ -226,6 +246,7 @@ void startNewGame()
 {
     g_itemCarried = false;
     g_paused = false;
+    releaseGameTextures();
 
     if (g_maze) {
         releaseMazeLists(*g_maze);
@@ -248,6 +269,12 @@ void startNewGame()
     drawCellOtherThan(playerColumn, playerRow, g_itemCellX, g_itemCellY);
 
     retargetMonster(playerColumn, playerRow, monsterColumn, monsterRow);
+    // A monster dealt onto the player's own cell has no next cell: it waits
+    // there instead of walking out of the maze, through its walls, to the
+    // far point it was made facing.
+    if (monsterColumn == playerColumn && monsterRow == playerRow) {
+        setMonsterTarget(*g_monster, g_monster->position);
+    }
 
     // The map view outlives a game; a new maze needs its own map list before
     // the next frame draws it.

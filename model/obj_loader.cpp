@@ -4,6 +4,7 @@
 #include <GL/glew.h>
 
 #include <iostream>
+#include <vector>
 
 #include "model/obj_parser.h"
 
@@ -30,14 +31,22 @@ unsigned int loadObj(const std::string& path, ObjBox* box)
         *box = {model.minX, model.maxX, model.minY, model.maxY, model.minZ, model.maxZ};
     }
 
+    const std::vector<ObjCorner> triangles = drawnCorners(model, model.triangles, 3);
+    const std::vector<ObjCorner> quads = drawnCorners(model, model.quads, 4);
+    // A cut or broken file can leave vertices but no face: an invisible
+    // model that still hunts deserves a word of its own.
+    if (triangles.empty() && quads.empty()) {
+        std::cout << "aucune face dessinable dans le modèle : " << path << std::endl;
+    }
+
     // Positions and normals only: colour, material and skin are the caller's.
     const GLuint name = glGenLists(1);
     glNewList(name, GL_COMPILE);
     glBegin(GL_TRIANGLES);
-    submitCorners(drawnCorners(model, model.triangles, 3));
+    submitCorners(triangles);
     glEnd();
     glBegin(GL_QUADS);
-    submitCorners(drawnCorners(model, model.quads, 4));
+    submitCorners(quads);
     glEnd();
     glEndList();
     return name;

@@ -10,6 +10,7 @@ struct ObjBox {
 };
 
 // Prints the normalised bounds line and returns the compiled list's name;
-// a missing or malformed file gives a list that draws what could be read.
-// When box is given it receives the bounds printed.
+// a missing or malformed file gives a list that draws what could be read,
+// and a second line when that is no face at all. When box is given it
+// receives the bounds printed.
 unsigned int loadObj(const std::string& path, ObjBox* box = nullptr);

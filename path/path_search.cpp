@@ -1,5 +1,6 @@
 // Routes between two cells: a depth-first walk through open sides whose
-// search tree lives in one vector; only the route found leaves the search.
+// search tree and stack live in vectors; only the route found leaves the
+// search.
 #include "path/path_search.h"
 
 #include <iostream>
@@ -32,46 +33,80 @@ bool insideGrid(const Search& search, std::int64_t cell)
     return cell >= 0 && cell < search.cellCount;
 }
 
-// Enters cell from the node at index from; once the goal has been entered
-// every further call returns at once, so the walk unwinds without entering
-// any other cell.
-void searchStep(Search& search, std::int32_t from, std::int32_t cell)
+// One cell whose sides are being tried: its node, and the next side to try.
+struct Frame {
+    std::int32_t node;
+    std::int32_t cell;
+    int side;
+};
+
+// Enters cell from the node at index from; true when it is the goal, which
+// ends the whole walk.
+bool enter(Search& search, std::vector<Frame>& stack, std::int32_t from, std::int32_t cell)
 {
-    if (search.resultCell != -1) {
-        return;
-    }
     if (cell == search.goal) {
         search.resultCell = cell;
         search.resultNext = from;
+        return true;
     }
     search.marks[cell] = 1;
     const std::int32_t node = static_cast<std::int32_t>(search.tree.size());
     search.tree.push_back({cell, from});
+    stack.push_back({node, cell, 0});
+    return false;
+}
 
-    // Open sides in a fixed order: row + 1, row - 1, column + 1, column - 1.
-    // The side's wall bit is read when its turn comes, and a neighbour off the
-    // grid (a side of the border ring left open) is never entered.
+// The depth-first walk, with its own stack rather than the call stack, so
+// that a grid of any size can be searched: a cell's next side is tried only
+// once everything entered through its earlier sides has been walked.
+void walk(Search& search, std::int32_t start)
+{
+    std::vector<Frame> stack;
+    if (enter(search, stack, -1, start)) {
+        return;
+    }
     const MazeGrid& maze = search.maze;
-    const std::int64_t column = cell % static_cast<std::int64_t>(maze.width);
-    struct Side {
-        std::uint8_t wall;
-        std::int64_t neighbour;
-        bool onGrid;
-    };
-    const Side sides[] = {
-        {WALL_POS_Y, std::int64_t{cell} + maze.rowStep, true},
-        {WALL_NEG_Y, std::int64_t{cell} - maze.rowStep, true},
-        {WALL_POS_X, std::int64_t{cell} + maze.columnStep,
-         column + 1 < static_cast<std::int64_t>(maze.width)},
-        {WALL_NEG_X, std::int64_t{cell} - maze.columnStep, column > 0},
-    };
-    for (const Side& side : sides) {
-        if ((maze.cells[cell] & side.wall) == 0 && side.onGrid && insideGrid(search, side.neighbour) &&
-            search.marks[side.neighbour] == 0) {
-            searchStep(search, node, static_cast<std::int32_t>(side.neighbour));
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        // Open sides in a fixed order: row + 1, row - 1, column + 1, column - 1.
+        // The side's wall bit is read when its turn comes, and a neighbour off
+        // the grid (a side of the border ring left open) is never entered.
+        if (frame.side == 4) {
+            stack.pop_back();
+            continue;
+        }
+        const int side = frame.side++;
+        const std::int32_t cell = frame.cell;
+        const std::int64_t column = cell % static_cast<std::int64_t>(maze.width);
+        static const std::uint8_t walls[] = {WALL_POS_Y, WALL_NEG_Y, WALL_POS_X, WALL_NEG_X};
+        const std::int64_t neighbours[] = {
+            std::int64_t{cell} + maze.rowStep, std::int64_t{cell} - maze.rowStep,
+            std::int64_t{cell} + maze.columnStep, std::int64_t{cell} - maze.columnStep};
+        const bool onGrid[] = {true, true, column + 1 < static_cast<std::int64_t>(maze.width), column > 0};
+        const std::int64_t neighbour = neighbours[side];
+        if ((maze.cells[cell] & walls[side]) == 0 && onGrid[side] && insideGrid(search, neighbour) &&
+            search.marks[neighbour] == 0) {
+            // frame is not used past this point: entering may grow the stack.
+            if (enter(search, stack, frame.node, static_cast<std::int32_t>(neighbour))) {
+                return;
+            }
         }
     }
 }
+
+} // namespace
+
+Path::~Path()
+{
+    // Unlinks the chain one node at a time: a route through a large grid is
+    // too long to be destroyed by recursion.
+    std::unique_ptr<Path> rest = std::move(next);
+    while (rest) {
+        rest = std::move(rest->next);
+    }
+}
+
+namespace {
 
 std::unique_ptr<Path> noRoute()
 {
@@ -102,7 +137,7 @@ std::unique_ptr<Path> findPath(const MazeGrid& maze, int startColumn, int startR
                   {},
                   static_cast<std::int32_t>(goal)};
     search.marks[start] = 1;
-    searchStep(search, -1, static_cast<std::int32_t>(start));
+    walk(search, static_cast<std::int32_t>(start));
     if (search.resultCell == -1) {
         return noRoute();
     }

@@ -10,6 +10,11 @@
 struct Path {
     std::int32_t cell = -1;     // r * width + c
     std::unique_ptr<Path> next; // towards the start; null at the start cell
+
+    Path() = default;
+    Path(const Path&) = delete;
+    Path& operator=(const Path&) = delete;
+    ~Path();
 };
 
 // Returns the route's first node (the goal cell), or null after printing

@@ -40,6 +40,17 @@ void initTextures()
     ilutRenderer(ILUT_OPENGL);
     registry->lastId = 0;
     g_textureRegistry = std::move(registry);
+
+    // GLSL samples an image-less texture 0 as black: give it one white texel,
+    // so that a surface without its picture is merely plain.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLubyte white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 std::int32_t loadTexture(const std::string& path)
@@ -56,11 +67,26 @@ std::int32_t loadTexture(const std::string& path)
     return registry.lastId;
 }
 
+void releaseTexture(std::int32_t id)
+{
+    const GLuint name = findTexture(id);
+    if (name == 0) {
+        return;
+    }
+    glDeleteTextures(1, &name);
+    g_textureRegistry->textures.erase(id);
+}
+
 void bindTexture(std::int32_t id)
 {
     const GLuint name = findTexture(id);
     if (name == 0) {
-        std::cout << "Identifiant inexistant : " << id << std::endl;
+        // Without a registry nothing can be remembered either: say it each time.
+        if (!g_textureRegistry || g_textureRegistry->reported.insert(id).second) {
+            std::cout << "Identifiant inexistant : " << id << std::endl;
+        }
+        // The last picture bound must not stand in for the missing one.
+        glBindTexture(GL_TEXTURE_2D, 0);
         return;
     }
     glEnable(GL_TEXTURE_2D);
@@ -70,19 +96,22 @@ void bindTexture(std::int32_t id)
 void bindTextureToSampler(unsigned int program, const std::string& samplerName, std::int32_t id,
                           std::int32_t unit)
 {
-    const GLuint name = findTexture(id);
     // Without GL 2.0 there is no program to point at the texture, and the
-    // entry points may be unusable stubs.
-    if (name == 0 || !GLEW_VERSION_2_0) {
+    // entry points may be unusable stubs. An unknown identifier binds texture
+    // 0, so that the last picture bound does not stand in for the missing one.
+    if (!GLEW_VERSION_2_0) {
         return;
     }
+    const GLuint name = findTexture(id);
     // A failed build leaves program 0, which has no uniforms to ask for; the
     // texture still goes on the unit for the fixed-function path.
     const bool hasProgram = program != 0;
     glUseProgram(program);
     const GLint location = hasProgram ? glGetUniformLocation(program, samplerName.c_str()) : -1;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glEnable(GL_TEXTURE_2D);
+    if (name != 0) {
+        glEnable(GL_TEXTURE_2D);
+    }
     glBindTexture(GL_TEXTURE_2D, name);
     if (hasProgram) {
         glUniform1i(location, unit);

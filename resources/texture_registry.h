@@ -4,23 +4,32 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 struct TextureRegistry {
     std::map<std::int32_t, unsigned int> textures; // identifier to GL texture name
     std::int32_t lastId = 0;                       // last identifier issued
+    std::set<std::int32_t> reported;               // unknown identifiers already reported
 };
 
 // Initialises DevIL and creates the registry, once; needs the GL context.
+// Texture 0, what an unknown identifier binds, is made plain white so that
+// a broken picture shows as an untextured surface on every path.
 void initTextures();
 // Loads an image into a new texture: a new identifier 1, 2, 3, ... or -1
 // after printing the failure.
 std::int32_t loadTexture(const std::string& path);
-// Enables 2D texturing and binds the texture on the active unit; an unknown
-// identifier is reported and binds nothing.
+// Deletes the texture behind an identifier and forgets the identifier, which
+// is never issued again; an unknown one (-1 included) is ignored.
+void releaseTexture(std::int32_t id);
+// Enables 2D texturing and binds the texture on the active unit. An unknown
+// identifier binds texture 0 instead; it is reported the first time only, so
+// that a broken picture does not flood the console once per frame.
 void bindTexture(std::int32_t id);
 // Binds the texture on the given unit and points the program's sampler at
-// it; leaves no program current. An unknown identifier does nothing.
+// it; leaves no program current. An unknown identifier binds texture 0 there
+// instead, silently.
 void bindTextureToSampler(unsigned int program, const std::string& samplerName, std::int32_t id,
                           std::int32_t unit);
 

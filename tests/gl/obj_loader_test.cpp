@@ -304,13 +304,19 @@ TEST_F(ObjLoader, FilesLoadWithTheirBoundsAndFaceCounts)
         {"huge", "v 1e300 -1e39 nan\nv 1e29 2 3\nv -1e29 -2 -3\nvn inf 0 0\nvn 0 0 1\nf 1//2 2//2 3//2\n",
          "-0.5 0.5 -1e-29 1e-29 0 3e-29", 3},
         {"garbage", garbage, "", -1},
+        // Cut before the first face, or with no face that can be drawn: the
+        // monster would hunt unseen, and a line says so.
+        {"cut-before-faces", box.substr(0, box.find("f ")), "-0.5 0.5 -0.25 0.25 0 1.5", 0},
+        {"no-drawable-face", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 9//1\nf 1//1 2//1\n",
+         "-0.5 0.5 -0.5 0.5 0 0", 0},
     };
     for (const Case& c : cases) {
         const std::string path = writeObj(c.name, c.text);
         unsigned int name = 0;
         const CapturedOutput output = captureOutput([&] { name = loadObj(path); });
+        const std::string noFace = "aucune face dessinable dans le mod\xc3\xa8le : " + path + "\n";
         if (!c.bounds.empty()) {
-            EXPECT_EQ(output.out, c.bounds + "\n") << c.name;
+            EXPECT_EQ(output.out, c.bounds + "\n" + (c.vertices == 0 ? noFace : "")) << c.name;
         }
         ASSERT_TRUE(glIsList(name)) << c.name;
         const std::vector<FeedbackPrimitive> drawn = captureFeedback([&] { glCallList(name); });
@@ -334,7 +340,7 @@ TEST_F(ObjLoader, MissingFileGivesAnEmptyListAndZeroBounds)
 {
     unsigned int name = 0;
     const CapturedOutput output = captureOutput([&] { name = loadObj("data/no-such-model.obj"); });
-    EXPECT_EQ(output.out, "0 0 0 0 0 0\n");
+    EXPECT_EQ(output.out, "0 0 0 0 0 0\naucune face dessinable dans le mod\xc3\xa8le : data/no-such-model.obj\n");
     EXPECT_EQ(output.err, "");
     ASSERT_TRUE(glIsList(name));
     EXPECT_TRUE(captureFeedback([&] { glCallList(name); }).empty());

@@ -322,14 +322,26 @@ TEST_F(GameTest, AWinInTheSameStepOverridesTheGameOver)
     EXPECT_EQ(g_menu->screen, SCREEN_WIN);
 }
 
-TEST_F(GameTest, AMonsterStartingInThePlayersCellKeepsItsFirstTargetBeyondTheMaze)
+TEST_F(GameTest, AMonsterStartingInThePlayersCellWaitsThereUntilThePlayerMoves)
 {
     g_scriptedDraws = {{27, 0}, {28, 0}};
     tap(' ');
     EXPECT_EQ(g_monster->position.x, 1.0f);
     EXPECT_EQ(g_monster->position.y, 1.0f);
-    EXPECT_EQ(g_monster->target.x, 10.0f);
-    EXPECT_EQ(g_monster->target.y, 2.0f);
+    // Not the far point (10, 2) it is made facing, beyond the maze's walls.
+    EXPECT_EQ(g_monster->target.x, 1.0f);
+    EXPECT_EQ(g_monster->target.y, 1.0f);
+    for (int i = 0; i < 20; ++i) {
+        step(250);
+        EXPECT_EQ(g_monster->position.x, 1.0f);
+        EXPECT_EQ(g_monster->position.y, 1.0f);
+    }
+    // Once the player is in another cell the hunt goes on along the route.
+    openMaze();
+    g_player->position = Vector3f(3.0f, 1.0f, 0.0f);
+    step();
+    EXPECT_EQ(g_monster->target.x, 2.0f);
+    EXPECT_EQ(g_monster->target.y, 1.0f);
 }
 
 TEST_F(GameTest, TimeSpentInAMenuOrAStalledFrameIsNotWalkedThrough)

@@ -254,15 +254,67 @@ TEST_F(TextureRegistryTest, BindTextureBindsOnTheActiveUnitAndReportsUnknownIden
     glActiveTexture(GL_TEXTURE0);
     EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(nameA));
 
-    // Unknown: the message, and the earlier binding and enable state stay.
-    glDisable(GL_TEXTURE_2D);
-    for (const std::int32_t unknown : {-1, 0, b + 1}) {
-        output = captureOutput([&] { bindTexture(unknown); });
-        EXPECT_EQ(output.out, "Identifiant inexistant : " + std::to_string(unknown) + "\n");
-        EXPECT_EQ(output.err, "");
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(nameA));
+    // Unknown: the message the first time only, texture 0 bound instead of
+    // the earlier picture, and the enable state as it was.
+    g_textureRegistry->reported.clear();
+    for (const bool enabled : {false, true}) {
+        for (const std::int32_t unknown : {-1, 0, g_textureRegistry->lastId + 1000}) {
+            SCOPED_TRACE(unknown);
+            bindTexture(a);
+            if (!enabled) {
+                glDisable(GL_TEXTURE_2D);
+            }
+            output = captureOutput([&] { bindTexture(unknown); });
+            EXPECT_EQ(output.out, enabled ? "" : "Identifiant inexistant : " + std::to_string(unknown) + "\n");
+            EXPECT_EQ(output.err, "");
+            EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), enabled ? GL_TRUE : GL_FALSE);
+            EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0);
+        }
     }
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+// What an unknown identifier binds must look like no picture at all, to
+// GLSL as to the fixed pipeline: one white texel that samples complete.
+TEST_F(TextureRegistryTest, TextureZeroIsOnePlainWhiteTexel)
+{
+    initTextures();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(levelParameter(0, GL_TEXTURE_WIDTH), 1);
+    EXPECT_EQ(levelParameter(0, GL_TEXTURE_HEIGHT), 1);
+    EXPECT_NE(textureParameter(GL_TEXTURE_MIN_FILTER), GL_NEAREST_MIPMAP_LINEAR);
+    unsigned char texel[4] = {0, 0, 0, 0};
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    for (const unsigned char c : texel) {
+        EXPECT_EQ(c, 255);
+    }
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(TextureRegistryTest, ReleasingDeletesTheTextureAndTheIdentifierIsNeverIssuedAgain)
+{
+    initTextures();
+    const std::int32_t a = loadQuietly(red);
+    const std::int32_t b = loadQuietly(red);
+    const GLuint nameA = g_textureRegistry->textures.at(a);
+    const size_t entries = g_textureRegistry->textures.size();
+
+    const CapturedOutput output = captureOutput([&] {
+        releaseTexture(a);
+        EXPECT_FALSE(glIsTexture(nameA));
+        releaseTexture(a); // already gone: harmless
+        releaseTexture(-1);
+        releaseTexture(g_textureRegistry->lastId + 1);
+    });
+    EXPECT_EQ(output.out, "");
+    EXPECT_EQ(g_textureRegistry->textures.size(), entries - 1);
+    EXPECT_EQ(g_textureRegistry->textures.count(a), 0u);
+    EXPECT_TRUE(glIsTexture(g_textureRegistry->textures.at(b)));
+    EXPECT_EQ(loadQuietly(red), b + 1);
+    releaseTexture(b);
+    releaseTexture(b + 1);
+    EXPECT_EQ(loadQuietly(red), b + 2);
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -309,9 +361,10 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerLeavesTheUnitBoundTheUniformSetA
     glDeleteProgram(program);
 }
 
-// Nothing may change: an unknown identifier, a driver without GL 2.0, or a
-// registry that does not exist yet.
-TEST_F(TextureRegistryTest, BindTextureToSamplerTouchesNothingWhenItCannotBind)
+// An unknown identifier puts texture 0 on the unit, silently, so that the
+// last picture bound does not stand in for the missing one; without GL 2.0
+// nothing changes at all.
+TEST_F(TextureRegistryTest, BindTextureToSamplerBindsTextureZeroForAnUnknownIdentifier)
 {
     initTextures();
     const GLuint before = g_textureRegistry->textures.at(loadQuietly(red));
@@ -319,43 +372,52 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerTouchesNothingWhenItCannotBind)
     const GLuint program = samplingProgram();
     const GLint location = glGetUniformLocation(program, "shadTexture");
 
-    glUseProgram(program);
-    glUniform1i(location, 5);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, before);
-    glDisable(GL_TEXTURE_2D);
-
-    auto expectUntouched = [&](const char* what) {
-        SCOPED_TRACE(what);
-        EXPECT_EQ(integer(GL_CURRENT_PROGRAM), static_cast<GLint>(program));
-        EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE2));
-        EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(before));
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        GLint sampler = -1;
-        glGetUniformiv(program, location, &sampler);
-        EXPECT_EQ(sampler, 5);
-        EXPECT_TRUE(drainGlErrors().empty());
+    auto setUp = [&] {
+        glUseProgram(program);
+        glUniform1i(location, 5);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, before);
+        glDisable(GL_TEXTURE_2D);
+    };
+    auto sampler = [&] {
+        GLint unit = -1;
+        glGetUniformiv(program, location, &unit);
+        return unit;
     };
 
-    CapturedOutput output = captureOutput([&] {
-        bindTextureToSampler(program, "shadTexture", -1, 0);
-        bindTextureToSampler(program, "shadTexture", g_textureRegistry->lastId + 1, 0);
-    });
-    EXPECT_EQ(output.out, "");
-    EXPECT_EQ(output.err, "");
-    expectUntouched("unknown identifier");
+    for (const std::int32_t unknown : {-1, g_textureRegistry->lastId + 1}) {
+        SCOPED_TRACE(unknown);
+        setUp();
+        const CapturedOutput output =
+            captureOutput([&] { bindTextureToSampler(program, "shadTexture", unknown, 2); });
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, "");
+        EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+        EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE2));
+        EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_EQ(sampler(), 2);
+        EXPECT_TRUE(drainGlErrors().empty());
+    }
 
+    setUp();
     const GLboolean version20 = __GLEW_VERSION_2_0;
     __GLEW_VERSION_2_0 = GL_FALSE;
-    output = captureOutput([&] { bindTextureToSampler(program, "shadTexture", id, 0); });
+    const CapturedOutput output = captureOutput([&] { bindTextureToSampler(program, "shadTexture", id, 0); });
     __GLEW_VERSION_2_0 = version20;
     EXPECT_EQ(output.out, "");
-    expectUntouched("no GL 2.0");
+    EXPECT_EQ(integer(GL_CURRENT_PROGRAM), static_cast<GLint>(program));
+    EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE2));
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(before));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_EQ(sampler(), 5);
+    EXPECT_TRUE(drainGlErrors().empty());
 
     glUseProgram(0);
     glDeleteProgram(program);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 // A program that failed to build is 0: the texture still goes on the unit,
@@ -389,6 +451,7 @@ TEST_F(TextureRegistryTest, CallsBeforeInitTexturesFailSafely)
         id = loadTexture(red.string());
         bindTexture(1);
         bindTextureToSampler(0, "shadTexture", 1, 0);
+        releaseTexture(1);
     });
     EXPECT_EQ(id, -1);
     EXPECT_EQ(output.out, "probl\xc3\xa8me lors du chargement de la texture : " + red.string() +

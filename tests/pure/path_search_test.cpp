@@ -269,3 +269,33 @@ TEST(FindPath, EveryCarvedRouteIsTheOneChainOfOpenSides)
         }
     }
 }
+
+// The walk keeps its own stack: its depth is a grid's size, not the call
+// stack's. On the open grid the sides' order makes one snake through every
+// interior cell: down the first column, up the next, and so on.
+TEST(FindPath, ThousandCellGridsAreSearchedWithTheirOwnStack)
+{
+    const int size = 1001, inner = size - 2;
+    const MazeGrid open = openInterior(size, size);
+    const std::vector<int> snake = cellsOf(findPath(open, 1, 1, inner, inner).get());
+    ASSERT_EQ(snake.size(), static_cast<size_t>(inner) * inner);
+    for (size_t k = 0; k < snake.size(); ++k) {
+        const int column = 1 + static_cast<int>(k) / inner;
+        const int down = static_cast<int>(k) % inner;
+        const int row = column % 2 == 1 ? 1 + down : inner - down;
+        ASSERT_EQ(snake[snake.size() - 1 - k], row * size + column) << "step " << k;
+    }
+
+    const MazeGrid carved = carvedMaze(size, size, 11);
+    const int start = 1 * size + 1, goal = inner * size + inner;
+    const std::vector<int> cells = cellsOf(findPath(carved, 1, 1, inner, inner).get());
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front(), goal);
+    EXPECT_EQ(cells.back(), start);
+    for (size_t i = 0; i + 1 < cells.size(); ++i) {
+        const std::uint8_t towards = sideTowards(carved, cells[i], cells[i + 1]);
+        ASSERT_NE(towards, 0) << cells[i] << " and " << cells[i + 1] << " are not neighbours";
+        ASSERT_EQ(carved.cells[cells[i]] & towards, 0);
+    }
+    EXPECT_EQ(static_cast<int>(cells.size()) - 1, openDistance(carved, start, goal));
+}
