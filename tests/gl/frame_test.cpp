@@ -54,7 +54,7 @@ double difference(const std::vector<unsigned char>& a, const std::vector<unsigne
 }
 
 class Frame : public GameTest {
-protected:
+  protected:
     void startPlay()
     {
         tap(' ');
@@ -176,7 +176,7 @@ TEST_F(Frame, TheMenuPictureFillsTheBottomLeftOf800x600WhateverTheWindow)
     for (unsigned char c : frame) {
         lit += c;
     }
-    EXPECT_GT(lit / frame.size(), 5.0);  // the picture, not a black window
+    EXPECT_GT(lit / frame.size(), 5.0); // the picture, not a black window
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 800);
@@ -191,12 +191,12 @@ TEST_F(Frame, TheMonsterStandsOnTheFloorAheadOfThePlayer)
     g_itemCellY = 5;
     g_player->position = Vector3f(1.0f, 3.0f, 0.0f);
     g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
-    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);  // facing the player
+    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f); // facing the player
 
-    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f);  // beside the player, out of sight
+    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f); // beside the player, out of sight
     display();
     const std::vector<unsigned char> empty = shownFrame();
-    g_monster->position = Vector3f(3.0f, 3.0f, 0.0f);  // two cells ahead
+    g_monster->position = Vector3f(3.0f, 3.0f, 0.0f); // two cells ahead
     display();
     const std::vector<unsigned char> seen = shownFrame();
     EXPECT_TRUE(drainGlErrors().empty());
@@ -207,7 +207,8 @@ TEST_F(Frame, TheMonsterStandsOnTheFloorAheadOfThePlayer)
         for (int x = 0; x < 800; ++x) {
             const size_t i = (static_cast<size_t>(row) * 800 + x) * 3;
             if (std::abs(seen[i] - empty[i]) + std::abs(seen[i + 1] - empty[i + 1]) +
-                    std::abs(seen[i + 2] - empty[i + 2]) > 24) {
+                    std::abs(seen[i + 2] - empty[i + 2]) >
+                24) {
                 const int y = 599 - row;
                 left = std::min(left, x);
                 right = std::max(right, x);

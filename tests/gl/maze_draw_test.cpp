@@ -18,10 +18,10 @@
 #include "maze/generation.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
+#include "maze_view.h"
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
 #include "support/capture.h"
-#include "maze_view.h"
 #include "support/gl_fixture.h"
 
 namespace {

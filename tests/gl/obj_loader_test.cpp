@@ -340,7 +340,8 @@ TEST_F(ObjLoader, MissingFileGivesAnEmptyListAndZeroBounds)
 {
     unsigned int name = 0;
     const CapturedOutput output = captureOutput([&] { name = loadObj("data/no-such-model.obj"); });
-    EXPECT_EQ(output.out, "0 0 0 0 0 0\naucune face dessinable dans le mod\xc3\xa8le : data/no-such-model.obj\n");
+    EXPECT_EQ(output.out,
+              "0 0 0 0 0 0\naucune face dessinable dans le mod\xc3\xa8le : data/no-such-model.obj\n");
     EXPECT_EQ(output.err, "");
     ASSERT_TRUE(glIsList(name));
     EXPECT_TRUE(captureFeedback([&] { glCallList(name); }).empty());

@@ -96,7 +96,7 @@ TEST_F(GameTest, SpaceOnPlayStartsAGameWithoutTogglingTheMap)
     EXPECT_EQ(g_player->position.x, 1.0f);
     EXPECT_EQ(g_player->position.y, 1.0f);
     EXPECT_FALSE(g_itemCarried);
-    step();  // space still held: the first play step must not see it as new
+    step(); // space still held: the first play step must not see it as new
     EXPECT_FALSE(g_mapView);
     keyboardUp(' ', 0, 0);
     step();
@@ -113,7 +113,7 @@ TEST_F(GameTest, PQuitsOnlyInPlay)
     step();
     keyboardDown('P', 0, 0);
     step();
-    EXPECT_TRUE(g_menu->shown);  // still here
+    EXPECT_TRUE(g_menu->shown); // still here
     keyboardUp('p', 0, 0);
     step();
     tap(' ');
@@ -130,7 +130,7 @@ TEST_F(GameTest, PQuitsOnlyInPlay)
 
 struct MoveKeys {
     const char* keys;
-    float dx, dy;  // expected sign of the move, looking along +x
+    float dx, dy; // expected sign of the move, looking along +x
 };
 
 class Movement : public GameTest, public ::testing::WithParamInterface<MoveKeys> {};
@@ -198,7 +198,8 @@ TEST_F(GameTest, TheMonsterIsTargetedAtTheNextCellOfTheRouteToThePlayer)
     // On arrival the next target comes from a fresh route.
     g_monster->position = g_monster->target;
     step();
-    const int ac = static_cast<int>(g_monster->position.x + 0.5f), ar = static_cast<int>(g_monster->position.y + 0.5f);
+    const int ac = static_cast<int>(g_monster->position.x + 0.5f),
+              ar = static_cast<int>(g_monster->position.y + 0.5f);
     const std::unique_ptr<Path> next = findPath(*g_maze, 1, 1, ac, ar);
     ASSERT_NE(next, nullptr);
     if (next->next) {
@@ -360,7 +361,7 @@ TEST_F(GameTest, TimeSpentInAMenuOrAStalledFrameIsNotWalkedThrough)
     step();
     g_menu->shown = false;
     const Vector3f before = g_monster->position;
-    g_testNow += 100000;  // a long stay in the menu
+    g_testNow += 100000; // a long stay in the menu
     step(0);
     EXPECT_NEAR(g_monster->position.y, before.y, 1e-6f);
 }
@@ -368,17 +369,17 @@ TEST_F(GameTest, TimeSpentInAMenuOrAStalledFrameIsNotWalkedThrough)
 TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
 {
     tap(' ');
-    tap(' ');  // the map view, so that the maze has a map list too
-    const std::vector<unsigned> first = {g_maze->wallList, g_maze->floorList, g_maze->pillarList, g_maze->mapList,
-                                         g_monster->displayList};
+    tap(' '); // the map view, so that the maze has a map list too
+    const std::vector<unsigned> first = {g_maze->wallList, g_maze->floorList, g_maze->pillarList,
+                                         g_maze->mapList, g_monster->displayList};
     for (unsigned list : first) {
         ASSERT_TRUE(glIsList(list)) << list;
     }
     g_menu->shown = true;
     g_menu->screen = SCREEN_WIN;
     tap(' ');
-    const std::vector<unsigned> second = {g_maze->wallList, g_maze->floorList, g_maze->pillarList, g_maze->mapList,
-                                          g_monster->displayList};
+    const std::vector<unsigned> second = {g_maze->wallList, g_maze->floorList, g_maze->pillarList,
+                                          g_maze->mapList, g_monster->displayList};
     for (unsigned list : first) {
         const bool reused = std::find(second.begin(), second.end(), list) != second.end();
         EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " of the first game still exists";

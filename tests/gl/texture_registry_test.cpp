@@ -265,7 +265,8 @@ TEST_F(TextureRegistryTest, BindTextureBindsOnTheActiveUnitAndReportsUnknownIden
                 glDisable(GL_TEXTURE_2D);
             }
             output = captureOutput([&] { bindTexture(unknown); });
-            EXPECT_EQ(output.out, enabled ? "" : "Identifiant inexistant : " + std::to_string(unknown) + "\n");
+            EXPECT_EQ(output.out,
+                      enabled ? "" : "Identifiant inexistant : " + std::to_string(unknown) + "\n");
             EXPECT_EQ(output.err, "");
             EXPECT_EQ(glIsEnabled(GL_TEXTURE_2D), enabled ? GL_TRUE : GL_FALSE);
             EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0);

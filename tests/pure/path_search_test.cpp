@@ -9,8 +9,8 @@
 #include "core/random.h"
 #include "maze/carving.h"
 #include "path/path_search.h"
-#include "support/mazes.h"
 #include "support/capture.h"
+#include "support/mazes.h"
 
 namespace {
 
