@@ -93,6 +93,21 @@ void drawScene(double aspect)
     }
 }
 
+// The map is laid out for 800 x 600: the same mirrored overlay over the
+// window's fitted 4:3 area scales it and keeps it centred. Leaves the
+// model-view matrix current and returns the area.
+ScreenRect applyMapProjection(int width, int height)
+{
+    const ScreenRect area = fitted4x3(width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(DESIGN_WIDTH, 0, DESIGN_HEIGHT, 0, 0, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(area.x, area.y, area.width, area.height);
+    return area;
+}
+
 void drawOverlay(int width, int height)
 {
     // Overlay: mirrored orthographic, x from the right edge, y from the top.
@@ -106,14 +121,7 @@ void drawOverlay(int width, int height)
     applyMaterial(g_overlayMaterial.get());
     glDisable(GL_LIGHTING);
     if (g_mapView) {
-        // The map is laid out for 800 x 600: the same mirrored overlay over
-        // the window's fitted 4:3 area scales it and keeps it centred.
-        const ScreenRect area = fitted4x3(width, height);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(DESIGN_WIDTH, 0, DESIGN_HEIGHT, 0, 0, 50);
-        glMatrixMode(GL_MODELVIEW);
-        glViewport(area.x, area.y, area.width, area.height);
+        const ScreenRect area = applyMapProjection(width, height);
         drawMap(g_player->position, g_monster->position,
                 static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
@@ -142,9 +150,15 @@ void display()
     const int width = std::max(g_windowWidth, 1);
     const int height = std::max(g_windowHeight, 1);
 
-    glMatrixMode(GL_PROJECTION);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The open map hides half the scene behind its opaque parchment: keep
+    // the scene from shading what it hides.
+    if (!g_menu->shown && g_mapView) {
+        applyMapProjection(width, height);
+        maskUnderParchment();
+    }
+    glMatrixMode(GL_PROJECTION);
     glViewport(0, 0, g_windowWidth, g_windowHeight);
     glLoadIdentity();
     gluPerspective(50.0, static_cast<double>(width) / height, 0.1, 1000.0);

@@ -13,6 +13,11 @@ constexpr float MAP_CENTRE_Y = 300.0f;
 constexpr float MAP_WALL_LINE_WIDTH = 2.0f;
 constexpr float MAP_MARKER_LINE_WIDTH = 4.0f;
 constexpr float MAP_MARKER_HALF_SIZE = 0.2f; // in maze units
+// The parchment's corners: 512 x 512 around the window centre.
+constexpr float MAP_PARCHMENT_LEFT = 144.0f;
+constexpr float MAP_PARCHMENT_RIGHT = 656.0f;
+constexpr float MAP_PARCHMENT_TOP = 44.0f;
+constexpr float MAP_PARCHMENT_BOTTOM = 556.0f;
 
 struct MapSegment {
     float x0, y0;

@@ -13,6 +13,9 @@
 
 namespace {
 
+// How far in front of the overlay's eye the depth mask lies, in overlay units.
+constexpr float MAP_MASK_DISTANCE = 10.0f;
+
 // Two crossing diagonals around a stored, cell-centred position.
 void submitCross(Vector3f position)
 {
@@ -41,10 +44,10 @@ unsigned int buildMapList(const MazeGrid& maze)
     glColor4f(1, 1, 1, 1);
     glBegin(GL_QUADS);
     // clang-format off
-    glTexCoord2f(0, 1); glVertex3f(656,  44, -1);
-    glTexCoord2f(0, 0); glVertex3f(656, 556, -1);
-    glTexCoord2f(1, 0); glVertex3f(144, 556, -1);
-    glTexCoord2f(1, 1); glVertex3f(144,  44, -1);
+    glTexCoord2f(0, 1); glVertex3f(MAP_PARCHMENT_RIGHT, MAP_PARCHMENT_TOP,    -1);
+    glTexCoord2f(0, 0); glVertex3f(MAP_PARCHMENT_RIGHT, MAP_PARCHMENT_BOTTOM, -1);
+    glTexCoord2f(1, 0); glVertex3f(MAP_PARCHMENT_LEFT,  MAP_PARCHMENT_BOTTOM, -1);
+    glTexCoord2f(1, 1); glVertex3f(MAP_PARCHMENT_LEFT,  MAP_PARCHMENT_TOP,    -1);
     // clang-format on
     glEnd();
 
@@ -79,6 +82,22 @@ unsigned int rebuildMapList()
     }
     g_maze->mapList = buildMapList(*g_maze);
     return g_maze->mapList;
+}
+
+void maskUnderParchment()
+{
+    // Depth only, a little behind the overlay (ortho depth 0.2 against its
+    // 0.02) and in front of anything the scene can put in view at the
+    // player's distance from the walls, with the parchment's own corners and
+    // winding so that the two cover the same pixels.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBegin(GL_QUADS);
+    glVertex3f(MAP_PARCHMENT_RIGHT, MAP_PARCHMENT_TOP, -MAP_MASK_DISTANCE);
+    glVertex3f(MAP_PARCHMENT_RIGHT, MAP_PARCHMENT_BOTTOM, -MAP_MASK_DISTANCE);
+    glVertex3f(MAP_PARCHMENT_LEFT, MAP_PARCHMENT_BOTTOM, -MAP_MASK_DISTANCE);
+    glVertex3f(MAP_PARCHMENT_LEFT, MAP_PARCHMENT_TOP, -MAP_MASK_DISTANCE);
+    glEnd();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)

@@ -11,6 +11,10 @@
 unsigned int buildMapList(const MazeGrid& maze);
 // Replaces g_maze's map list with a fresh one and returns its name.
 unsigned int rebuildMapList();
+// Writes the parchment's area into the depth buffer, colour untouched, in the
+// overlay projection: drawn before the scene, it spares the shading of
+// everything the opaque parchment will cover.
+void maskUnderParchment();
 // Draws g_maze's map list and the two crosses (stored, cell-centred positions),
 // in the overlay projection; lineScale is window pixels per overlay unit, so
 // that the lines keep their share of a map scaled to the window.

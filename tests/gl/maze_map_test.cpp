@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/random.h"
@@ -222,5 +223,60 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
     g_maze.reset();
     drawNothing("no maze");
     EXPECT_EQ(rebuildMapList(), 0u);
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(MazeMap, TheMaskHidesWhatLiesBehindTheParchmentAndNothingElse)
+{
+    // The game's depth state, as the window sets it up.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    maskUnderParchment();
+    EXPECT_TRUE(drainGlErrors().empty());
+
+    // Colour untouched; depth written exactly over the parchment's 512 x 512.
+    std::vector<unsigned char> colour(800 * 600 * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, colour.data());
+    int painted = 0;
+    for (size_t i = 0; i < colour.size(); i += 3) {
+        painted += colour[i] != 64 || colour[i + 1] != 128 || colour[i + 2] != 191;
+    }
+    EXPECT_EQ(painted, 0);
+    std::vector<float> depth(800 * 600);
+    glReadPixels(0, 0, 800, 600, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    int masked = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            const float d = depth[static_cast<size_t>(y) * 800 + x];
+            const bool inside = x >= 144 && x < 656 && y >= 44 && y < 556;
+            EXPECT_TRUE(near(d, inside ? 0.2f : 1.0f, 1e-3f)) << x << ", " << y << ": " << d;
+            masked += d < 0.5f;
+            if (testing::Test::HasFailure()) {
+                return;
+            }
+        }
+    }
+    EXPECT_EQ(masked, 512 * 512);
+
+    // A wall of scene behind the mask: only the pixels around the parchment
+    // get through to be shaded.
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_SAMPLES_PASSED, query);
+    glBegin(GL_QUADS);
+    glVertex3f(0, 0, -30);
+    glVertex3f(0, 600, -30);
+    glVertex3f(800, 600, -30);
+    glVertex3f(800, 0, -30);
+    glEnd();
+    glEndQuery(GL_SAMPLES_PASSED);
+    GLuint samples = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+    glDeleteQueries(1, &query);
+    EXPECT_EQ(samples, 800u * 600u - 512u * 512u);
     EXPECT_TRUE(drainGlErrors().empty());
 }
