@@ -56,6 +56,8 @@ int main(int argc, char** argv)
     g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
     g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
     g_menu = std::make_unique<MenuState>(makeMenu());
+    // The title menu is a still picture: no need to redraw it flat out.
+    paceMenus();
 
     glutMainLoop();
     return 0;

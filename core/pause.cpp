@@ -23,6 +23,29 @@ bool g_windowHidden = false;
 // GLUT's idle callback is in place: the game steps as fast as it can.
 bool g_stepping = true;
 
+// A shown menu is a still picture that only keys change: it steps on a
+// GLUT timer about 30 times a second instead of as fast as the machine can
+// draw it (a key still gets its step at once, see wakeForAStep). Off until
+// the game turns it on, so that tests driving idle themselves get no timer
+// steps in between.
+constexpr unsigned int MENU_STEP_MILLISECONDS = 33;
+bool g_menusPaced = false;
+bool g_menuTimerPending = false;
+
+bool menuPaced()
+{
+    return g_menusPaced && g_menu->shown && !gameAsleep();
+}
+
+void menuTick(int)
+{
+    g_menuTimerPending = false;
+    // The timer may outlive the menu that asked for it.
+    if (menuPaced()) {
+        idle();
+    }
+}
+
 // Puts the idle callback back for at least one step; a game still asleep
 // after that step takes it away again.
 void wakeForAStep()
@@ -66,11 +89,22 @@ bool gameAsleep()
 
 void sleepOrWake()
 {
-    const bool step = !gameAsleep();
+    const bool paced = menuPaced();
+    const bool step = !gameAsleep() && !paced;
     if (step != g_stepping) {
         glutIdleFunc(step ? idle : nullptr);
         g_stepping = step;
     }
+    if (paced && !g_menuTimerPending) {
+        g_menuTimerPending = true;
+        glutTimerFunc(MENU_STEP_MILLISECONDS, menuTick, 0);
+    }
+}
+
+void paceMenus()
+{
+    g_menusPaced = true;
+    sleepOrWake();
 }
 
 void windowStatus(int state)

@@ -1,6 +1,7 @@
 // The pause: Escape or a hidden window stop play under the pause panel,
-// Escape or space resume it, and a game with nothing to show sleeps between
-// events instead of stepping and redrawing.
+// Escape or space resume it, a game with nothing to show sleeps between
+// events instead of stepping and redrawing, and a shown menu steps at a
+// steady pace.
 #pragma once
 
 // Stops play where it stands; the next frame shows it darkened under the
@@ -15,6 +16,11 @@ bool gameAsleep();
 // Removes GLUT's idle callback while the game is asleep and puts it back
 // once it is awake; called after every step and change of state.
 void sleepOrWake();
+
+// From now on a shown menu steps and redraws about 30 times a second on a
+// GLUT timer rather than on every idle call; main turns it on once the
+// callbacks are in place.
+void paceMenus();
 
 // GLUT window-status callback: a hidden or fully covered window pauses play
 // and stops the steps; a shown one brings the steps back unless play is

@@ -9,6 +9,13 @@ namespace {
 class GameWindow : public ::testing::TestWithParam<const char*> {
   protected:
     void TearDown() override { closeSession(session); }
+    // How far the window is from one of the game's pictures.
+    double distanceTo(const std::string& name, const std::string& picture)
+    {
+        const std::string path = session.workDir + "/" + name + ".png";
+        EXPECT_TRUE(screenshot(session, path));
+        return imageDifference(path, MIREVAULT_SOURCE_DIR "/data/" + picture);
+    }
     GameSession session;
 };
 
@@ -35,6 +42,38 @@ TEST_P(GameWindow, OpensAt80x80WithTheFrameRateInItsTitleAndEndsWhenClosed)
 
     closeWindow(session);
     ASSERT_TRUE(waitForExit(session, 5000));
+}
+
+TEST_P(GameWindow, TheMenusRedrawAtASteadyPaceAndAnswerKeysAtOnce)
+{
+    ASSERT_TRUE(openSession(session));
+    ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
+    pause(1500);
+
+    // A still picture redrawn flat out takes one core or more on a software
+    // renderer; the paced menu some 30 frames a second and a fraction of it.
+    const double before = cpuSeconds(session);
+    pause(3000);
+    const double after = cpuSeconds(session);
+    ASSERT_GE(before, 0.0);
+    EXPECT_LT((after - before) / 3.0, 1.0) << "share of one core in the title menu";
+    const std::string title = windowTitle(session);
+    ASSERT_EQ(title.rfind("Mirevault - ", 0), 0u) << title;
+    const int fps = std::stoi(title.substr(12));
+    EXPECT_GT(fps, 0);
+    EXPECT_LE(fps, 40);
+
+    // The pace does not slow the keys: down to Aide, then the help page.
+    pressKey(session, "s");
+    pause(150);
+    const double aide = distanceTo("aide", "menuAide.png");
+    EXPECT_GE(aide, 0.0);
+    EXPECT_LT(aide, 0.06);
+    pressKey(session, "space");
+    pause(150);
+    const double page = distanceTo("page", "menuAideAff.png");
+    EXPECT_GE(page, 0.0);
+    EXPECT_LT(page, 0.06);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, GameWindow,
