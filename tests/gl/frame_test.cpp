@@ -167,7 +167,7 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
     EXPECT_LT(after, 0.5);
 }
 
-TEST_F(Frame, TheMenuPictureFillsTheBottomLeftOf800x600WhateverTheWindow)
+TEST_F(Frame, TheMenuPictureFillsAn800x600WindowThroughAViewportOfThatSize)
 {
     reshape(800, 600);
     display();
