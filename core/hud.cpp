@@ -24,11 +24,25 @@ void drawHud()
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_COLOR_MATERIAL);
     glNormal3f(0, 0, 1);
-    glColor4f(1, 1, 1, 1);
 
-    // One strip, the heart repeated once per life along s; the mirrored
-    // overlay puts x = 0 at the window's right edge. The hearts grow with the
-    // pictures' 4:3 area, 32 pixels at 800 x 600.
+    // The blood of the last touch covers the whole window, whatever its
+    // shape. The play step ends the protection; the fade follows the same
+    // clock.
+    if (player.hit) {
+        const float elapsed = static_cast<float>(gameMilliseconds() - player.hitTime);
+        glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
+        bindTexture(player.bloodTexture);
+        drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
+    }
+
+    // The hearts over it, always readable: drawn last and past the depth
+    // test, so that only their own opaque texels hide the blood (the strip
+    // lies at the blood's depth and would otherwise keep it off its whole
+    // rectangle). One strip, the heart repeated once per life along s; the
+    // mirrored overlay puts x = 0 at the window's right edge. The hearts
+    // grow with the pictures' 4:3 area, 32 pixels at 800 x 600.
+    glColor4f(1, 1, 1, 1);
+    glDisable(GL_DEPTH_TEST);
     bindTexture(player.heartTexture);
     const float n = static_cast<float>(player.lives);
     const float side = heartSize(g_windowWidth, g_windowHeight);
@@ -40,14 +54,5 @@ void drawHud()
     glTexCoord2f(0, 0); glVertex2f(       0, side);
     glEnd();
     // clang-format on
-
-    if (!player.hit) {
-        return;
-    }
-    // The play step ends the protection; the fade follows the same clock.
-    const float elapsed = static_cast<float>(gameMilliseconds() - player.hitTime);
-    glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
-    // The blood covers the whole window, whatever its shape.
-    bindTexture(player.bloodTexture);
-    drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
+    glEnable(GL_DEPTH_TEST);
 }

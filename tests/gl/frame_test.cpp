@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -131,25 +132,29 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
     g_player->hit = true;
     g_player->hitTime = gameMilliseconds();
     display();
-    const double atTouch = difference(shownFrame(), clean);
-    GLfloat colour[4];
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_NEAR(colour[3], 1.0f, 1e-3f);
+    const std::vector<unsigned char> touch = shownFrame();
+    const double atTouch = difference(touch, clean);
+    EXPECT_GT(atTouch, 10.0);
 
     // Wall-clock time alone neither fades the blood nor ends the protection.
     g_testNow += 5000;
     display();
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_NEAR(colour[3], 1.0f, 1e-3f);
+    EXPECT_EQ(difference(shownFrame(), touch), 0.0);
 
-    // Three play steps of 250 ms: half the fade.
+    // Three play steps of 250 ms: half the fade. Blended at half its
+    // opacity, the blood moves every pixel half as far from the clean frame
+    // as it did at the touch.
     for (int i = 0; i < 3; ++i) {
         step(250);
     }
     display();
-    const double halfWay = difference(shownFrame(), clean);
-    glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_NEAR(colour[3], 0.5f, 1e-3f);
+    const std::vector<unsigned char> half = shownFrame();
+    const double halfWay = difference(half, clean);
+    double offHalf = 0;
+    for (size_t i = 0; i < half.size(); ++i) {
+        offHalf += std::abs((half[i] - clean[i]) - 0.5 * (touch[i] - clean[i]));
+    }
+    EXPECT_LT(offHalf / half.size(), 1.0);
     EXPECT_TRUE(g_player->hit);
 
     for (int i = 0; i < 2; ++i) {
@@ -165,6 +170,33 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
     EXPECT_GT(atTouch, halfWay);
     EXPECT_GT(halfWay, after);
     EXPECT_LT(after, 0.5);
+}
+
+TEST_F(Frame, TheBloodReachesAroundTheHeartsWhichStayReadableOverIt)
+{
+    startPlay();
+    g_player->hit = true;
+    g_player->hitTime = gameMilliseconds();
+    display();
+    const std::vector<unsigned char> withHearts = shownFrame();
+    g_player->lives = 0;
+    display();
+    const std::vector<unsigned char> bloodAlone = shownFrame();
+
+    // Pixels from the top left; the strip's first heart is the window's top
+    // right 32 x 32, its picture transparent in the corners and opaque at
+    // the middle.
+    const auto pixel = [](const std::vector<unsigned char>& frame, int x, int y) {
+        const unsigned char* p = &frame[(static_cast<size_t>(599 - y) * 800 + x) * 3];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    for (const auto& corner : {std::pair{799, 0}, std::pair{768, 0}, std::pair{799, 31}, std::pair{640, 0}}) {
+        EXPECT_EQ(pixel(withHearts, corner.first, corner.second),
+                  pixel(bloodAlone, corner.first, corner.second))
+            << "no blood at (" << corner.first << ", " << corner.second << ")";
+    }
+    EXPECT_NE(pixel(withHearts, 784, 16), pixel(bloodAlone, 784, 16)) << "the heart is hidden";
+    EXPECT_GT(redness(withHearts, 800 - 160, 0, 160, 32), redness(bloodAlone, 800 - 160, 0, 160, 32));
 }
 
 TEST_F(Frame, TheMenuPictureFillsAn800x600WindowThroughAViewportOfThatSize)

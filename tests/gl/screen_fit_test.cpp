@@ -201,8 +201,8 @@ TEST_F(ScreenFit, TheBloodOfATouchCoversTheWholeWindow)
 {
     play();
     g_player->bloodTexture = picture("xc:white");
-    // The hearts stay over the blood (same depth, drawn first); without them
-    // the blood alone must cover every pixel.
+    // The hearts are drawn over the blood; without them the blood alone
+    // must cover every pixel.
     g_player->lives = 0;
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
