@@ -87,10 +87,7 @@ void startUp(int* argc, char** argv)
         initKeyboard();
         initTextures();
         seedRandom(0);
-        g_light = std::make_unique<LightSource>(makeGameLight());
-        glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
-        g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
-        g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+        createLightAndMaterials();
     });
     timed("menu pictures", [] { g_menu = std::make_unique<MenuState>(makeMenu()); });
 }

@@ -4,6 +4,8 @@
 
 #include <GL/glew.h>
 
+#include <memory>
+
 #include "core/globals.h"
 
 LightSource makeGameLight()
@@ -61,4 +63,14 @@ void applyMaterial(const Material* material)
     glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material->specular.data());
     const GLint shininess = material->shininess;
     glMaterialiv(GL_FRONT_AND_BACK, GL_SHININESS, &shininess);
+}
+
+void createLightAndMaterials()
+{
+    g_light = std::make_unique<LightSource>(makeGameLight());
+    // The lamp dims with distance along the corridors; the attenuation is
+    // set once, the rest of the lamp every frame.
+    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
+    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
+    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
 }

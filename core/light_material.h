@@ -31,6 +31,9 @@ struct Material {
 LightSource makeGameLight();
 Material makeSceneMaterial();
 Material makeOverlayMaterial();
+// Start-up's share: makes g_light, g_sceneMaterial and g_overlayMaterial
+// (replacing any already made) and gives the lamp its linear attenuation.
+void createLightAndMaterials();
 
 // Sends g_light to GL; the view transform must already be loaded, so that
 // position and direction are taken in world coordinates.

@@ -51,10 +51,7 @@ int main(int argc, char** argv)
     initTextures();
     seedRandom(0);
 
-    g_light = std::make_unique<LightSource>(makeGameLight());
-    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
-    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
-    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    createLightAndMaterials();
     g_menu = std::make_unique<MenuState>(makeMenu());
     // The title menu is a still picture: no need to redraw it flat out.
     paceMenus();

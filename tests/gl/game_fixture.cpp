@@ -66,10 +66,7 @@ void GameTest::SetUp()
     if (g_phongProgram == 0) {
         g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
-    g_light = std::make_unique<LightSource>(makeGameLight());
-    glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
-    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
-    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    createLightAndMaterials();
     g_menu = std::make_unique<MenuState>(makeMenu());
     g_mapView = false;
     g_paused = false;
