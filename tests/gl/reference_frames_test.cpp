@@ -1,7 +1,7 @@
 // Every screen of the game drawn in an 800 x 600 window, compared pixel for
-// pixel with the frame recorded under tests/reference/ when the screens were
-// still drawn at a fixed 800 x 600: at that size, fitting the screens to the
-// window must change nothing.
+// pixel with its picture or with the frame recorded under tests/reference/:
+// at that size, fitting the screens to the window changes nothing, and a
+// change that means to alter a frame records it again (tools/record-frames).
 #include "game_fixture.h"
 
 #include <cstdlib>
@@ -73,7 +73,7 @@ Frame recorded(const std::string& reference, const std::string& folder)
 
 } // namespace
 
-TEST_F(ReferenceFrames, EveryScreenAt800x600IsTheFrameRecordedBeforeTheScreensFitTheWindow)
+TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsRecordedFramePixelForPixel)
 {
     const Screen screens[] = {
         {"menu-play", "data/menuJeu.png", [&] { menu(SCREEN_PLAY); }},
