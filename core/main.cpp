@@ -2,6 +2,8 @@
 // the game-wide objects and hands over to GLUT's main loop.
 #include <GL/glew.h>
 #include <GL/glut.h>
+// After GLUT's own header: freeglut's window position callback.
+#include <GL/freeglut_ext.h>
 
 #include <memory>
 
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
 
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
+    glutPositionFunc(windowMoved);
     glutIdleFunc(idle);
     glutKeyboardFunc(keyDownWaking);
     glutKeyboardUpFunc(keyUpWaking);

@@ -21,9 +21,12 @@ struct WindowPlace {
     int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
 };
 WindowPlace windowedPlace;
-// Set by a switch, cleared by the first reshape that reports another size
-// than the one the switch started from.
-bool recentreAfterSwitch = false;
+// A switch moves and resizes the window, in an order the window manager
+// chooses: the pointer is pulled to the centre again after the first reshape
+// that reports another size than the one the switch started from, and after
+// the first move, so that the view does not jump by the distance moved.
+bool recentreAfterResize = false;
+bool recentreAfterMove = false;
 int switchedFromWidth = 0, switchedFromHeight = 0;
 
 } // namespace
@@ -74,15 +77,24 @@ void reshape(int width, int height)
     glLoadIdentity();
     g_windowWidth = width;
     g_windowHeight = height;
-    if (recentreAfterSwitch && (width != switchedFromWidth || height != switchedFromHeight)) {
-        recentreAfterSwitch = false;
+    if (recentreAfterResize && (width != switchedFromWidth || height != switchedFromHeight)) {
+        recentreAfterResize = false;
+        recentrePointer();
+    }
+}
+
+void windowMoved(int, int)
+{
+    if (recentreAfterMove) {
+        recentreAfterMove = false;
         recentrePointer();
     }
 }
 
 void toggleFullScreen()
 {
-    recentreAfterSwitch = true;
+    recentreAfterResize = true;
+    recentreAfterMove = true;
     switchedFromWidth = g_windowWidth;
     switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {

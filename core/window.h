@@ -20,6 +20,9 @@ void initGlew();
 // after a switch to or from full screen it also pulls the pointer to the new
 // window centre, so that mouse look does not jump.
 void reshape(int width, int height);
+// GLUT position callback: after a switch to or from full screen, the first
+// move pulls the pointer back to the window centre.
+void windowMoved(int x, int y);
 // Switches to full screen, or back to the window at the size and place it had
 // before (a window manager may not restore them by itself).
 void toggleFullScreen();

@@ -352,6 +352,11 @@ TEST_F(ScreenFit, F11FillsTheScreenThenGivesBackTheWindowWithThePointerAtEachCen
     setPointerWarp(recordWarp);
     const int x = glutGet(GLUT_WINDOW_X), y = glutGet(GLUT_WINDOW_Y);
     resize(Size{1024, 768}); // a player's own size, to be given back
+    // A window the player drags about keeps the pointer where it is: only a
+    // switch's own move pulls it back to the centre.
+    g_warps.clear();
+    windowMoved(x + 5, y + 5);
+    EXPECT_TRUE(g_warps.empty());
     const int screenWidth = glutGet(GLUT_SCREEN_WIDTH), screenHeight = glutGet(GLUT_SCREEN_HEIGHT);
 
     specialKeyDown(GLUT_KEY_F11, 0, 0);
