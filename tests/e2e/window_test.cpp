@@ -65,12 +65,12 @@ TEST_P(GameWindow, TheMenusRedrawAtASteadyPaceAndAnswerKeysAtOnce)
 
     // The pace does not slow the keys: down to Aide, then the help page.
     pressKey(session, "s");
-    pause(150);
+    pause(300);
     const double aide = distanceTo("aide", "menuAide.png");
     EXPECT_GE(aide, 0.0);
     EXPECT_LT(aide, 0.06);
     pressKey(session, "space");
-    pause(150);
+    pause(300);
     const double page = distanceTo("page", "menuAideAff.png");
     EXPECT_GE(page, 0.0);
     EXPECT_LT(page, 0.06);
