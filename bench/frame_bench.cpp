@@ -126,13 +126,7 @@ void setUpPlay()
 {
     startNewGame();
     const PlayView view = longestCorridorView(*g_maze);
-    g_player->position =
-        Vector3f(static_cast<float>(view.playerColumn), static_cast<float>(view.playerRow), 0);
-    g_player->direction = Vector3f(view.directionX, view.directionY, 0);
-    g_monster->position =
-        Vector3f(static_cast<float>(view.monsterColumn), static_cast<float>(view.monsterRow), 0);
-    g_monster->target = g_monster->position;
-    g_monster->heading = Vector3f(-view.directionX, -view.directionY, 0);
+    standInView(view, *g_player, g_monster.get());
     std::fill(g_maze->discovered.begin(), g_maze->discovered.end(), 1);
     rebuildMapList();
     std::printf("play view: player at cell (%d, %d) looking (%g, %g), monster at (%d, %d)\n",

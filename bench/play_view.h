@@ -2,6 +2,8 @@
 // maze's longest straight corridor, the monster standing at the other end.
 #pragma once
 
+#include "actors/monster.h"
+#include "actors/player.h"
 #include "maze/maze_grid.h"
 
 struct PlayView {
@@ -38,4 +40,18 @@ inline PlayView longestCorridorView(const MazeGrid& maze)
         }
     }
     return best;
+}
+
+// Stands the player at the view's near end looking down the corridor, and
+// the monster, when given, still at the far end facing the player.
+inline void standInView(const PlayView& view, Player& player, Monster* monster = nullptr)
+{
+    player.position = Vector3f(static_cast<float>(view.playerColumn), static_cast<float>(view.playerRow), 0);
+    player.direction = Vector3f(view.directionX, view.directionY, 0);
+    if (monster != nullptr) {
+        monster->position =
+            Vector3f(static_cast<float>(view.monsterColumn), static_cast<float>(view.monsterRow), 0);
+        monster->target = monster->position;
+        monster->heading = Vector3f(-view.directionX, -view.directionY, 0);
+    }
 }

@@ -27,9 +27,7 @@ class Culling : public GameTest {
         tap(' ');
         ASSERT_FALSE(g_menu->shown);
         view = longestCorridorView(*g_maze);
-        g_player->position =
-            Vector3f(static_cast<float>(view.playerColumn), static_cast<float>(view.playerRow), 0);
-        g_player->direction = Vector3f(view.directionX, view.directionY, 0);
+        standInView(view, *g_player);
         g_itemCarried = false;
     }
 

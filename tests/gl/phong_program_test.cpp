@@ -81,12 +81,7 @@ class PhongProgram : public GameTest {
         tap(' ');
         ASSERT_FALSE(g_menu->shown);
         const PlayView view = longestCorridorView(*g_maze);
-        g_player->position =
-            Vector3f(static_cast<float>(view.playerColumn), static_cast<float>(view.playerRow), 0);
-        g_player->direction = Vector3f(view.directionX, view.directionY, 0);
-        g_monster->position =
-            Vector3f(static_cast<float>(view.monsterColumn), static_cast<float>(view.monsterRow), 0);
-        g_monster->heading = Vector3f(-view.directionX, -view.directionY, 0);
+        standInView(view, *g_player, g_monster.get());
     }
     void TearDown() override
     {
