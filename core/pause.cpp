@@ -4,8 +4,6 @@
 
 #include <GL/glut.h>
 
-#include <cstdlib>
-
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
@@ -68,8 +66,16 @@ void pausePlay()
 
 void pausedStep()
 {
-    if (keyHeld('p') || keyHeld('P')) {
-        std::exit(0);
+    // p leaves the round for the title menu, where Quitter ends the game;
+    // the round is dropped, and the next Jouer deals a new one.
+    if (keyPressed('p') || keyPressed('P')) {
+        g_paused = false;
+        g_menu->shown = true;
+        g_menu->screen = SCREEN_PLAY;
+        glutSetCursor(GLUT_CURSOR_NONE);
+        recentrePointer();
+        glutPostRedisplay();
+        return;
     }
     if (keyPressed(ESCAPE) || keyPressed(SPACE)) {
         g_paused = false;

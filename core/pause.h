@@ -1,14 +1,15 @@
 // The pause: Escape or a hidden window stop play under the pause panel,
-// Escape or space resume it, a game with nothing to show sleeps between
-// events instead of stepping and redrawing, and a shown menu steps at a
-// steady pace.
+// Escape or space resume it and p leaves it for the title menu; a game with
+// nothing to show sleeps between events instead of stepping and redrawing,
+// and a shown menu steps at a steady pace.
 #pragma once
 
 // Stops play where it stands; the next frame shows it darkened under the
 // panel. Called by the play step on Escape and when the window is hidden.
 void pausePlay();
-// The step of a paused game: Escape or space resume play, p or P quits; no
-// other key does anything. Called by idle while g_paused is set.
+// The step of a paused game: Escape or space resume play, p or P leaves the
+// round for the title menu; no other key does anything. Called by idle while
+// g_paused is set.
 void pausedStep();
 // True while stepping would change nothing on screen: play is paused, or the
 // window is hidden or fully covered (in any screen).

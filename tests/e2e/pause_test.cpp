@@ -112,5 +112,35 @@ TEST_P(Pausing, AHiddenWindowSleepsInTheMenuAndPausesPlayByItself)
     EXPECT_GT(distanceToPanel("resumed"), 2 * SAME_PICTURE);
 }
 
+TEST_P(Pausing, PInThePauseGoesBackToTheTitleWhereQuitterEndsTheGame)
+{
+    pressKey(session, "space");
+    pause(300);
+    pressKey(session, "Escape");
+    pause(300);
+    ASSERT_LT(distanceToPanel("paused"), SAME_PICTURE);
+    pressKey(session, "p");
+    pause(500);
+    EXPECT_FALSE(waitForExit(session, 0)) << "p in the pause ended the game";
+    EXPECT_LT(imageDifference(shot("title"), DATA + "menuJeu.png"), SAME_PICTURE);
+
+    // A new round from the title plays; p in its pause comes back to the
+    // title again, and there Quitter ends the game.
+    pressKey(session, "space");
+    pause(300);
+    EXPECT_GT(imageDifference(shot("new-round"), DATA + "menuJeu.png"), 2 * SAME_PICTURE);
+    pressKey(session, "Escape");
+    pause(300);
+    pressKey(session, "p");
+    pause(500);
+    ASSERT_FALSE(waitForExit(session, 0));
+    pressKey(session, "z");
+    pause(300);
+    EXPECT_LT(imageDifference(shot("quit-entry"), DATA + "menuQuitter.png"), SAME_PICTURE);
+    pressKey(session, "space");
+    ASSERT_TRUE(waitForExit(session, 5000));
+    EXPECT_EQ(session.exitStatus, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, Pausing,
                          ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY), gameName);

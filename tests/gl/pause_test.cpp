@@ -162,16 +162,43 @@ TEST_F(Pause, EscapeInAMenuDoesNothing)
     }
 }
 
-TEST_F(Pause, PStillQuitsWhilePaused)
+TEST_F(Pause, PWhilePausedLeavesTheRoundForTheTitleWhoseQuitEndsTheGame)
 {
-    startPlay();
+    for (const unsigned char p : {'p', 'P'}) {
+        SCOPED_TRACE(static_cast<char>(p));
+        g_menu->shown = true;
+        g_menu->screen = SCREEN_PLAY;
+        startPlay();
+        tap(ESCAPE);
+        ASSERT_TRUE(g_paused);
+        const Player* const round = g_player.get();
+        tap(p);
+        EXPECT_FALSE(g_paused);
+        EXPECT_TRUE(g_menu->shown);
+        EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+        // A menu is awake: it steps and redraws, and it does not show the
+        // dropped round under a panel.
+        EXPECT_FALSE(gameAsleep());
+        // p in a menu does nothing, and Jouer deals a new round.
+        tap(p);
+        EXPECT_TRUE(g_menu->shown);
+        tap(' ');
+        EXPECT_FALSE(g_menu->shown);
+        EXPECT_NE(g_player.get(), round);
+        EXPECT_EQ(g_player->lives, 5);
+        EXPECT_FALSE(g_paused);
+    }
+
+    // Back at the title once more, up to Quitter and space: the game ends.
     tap(ESCAPE);
-    ASSERT_TRUE(g_paused);
+    tap('p');
+    tap('z');
+    ASSERT_EQ(g_menu->screen, SCREEN_QUIT);
     // The re-executed child runs this test alone, with its own window.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            keyboardDown('p', 0, 0);
+            keyboardDown(' ', 0, 0);
             step();
         },
         ::testing::ExitedWithCode(0), "");
