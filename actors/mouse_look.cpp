@@ -15,6 +15,10 @@ float lookAngle(int offset)
     return static_cast<float>(offset * 0.017453293005625408 / -10.0);
 }
 
+// A pitch step is refused once the horizontal part of the view would be
+// this fraction of the whole or less.
+constexpr float PITCH_LIMIT = 0.05f;
+
 // The eye is this high above the floor.
 constexpr float EYE_HEIGHT = 0.6f;
 
@@ -35,9 +39,13 @@ void turnPitch(Player& player, int offset)
     Quaternion q;
     q.fromAxisAngle(lookAngle(offset), axis);
     const Vector3f r = q.rotate(d);
-    // Each horizontal component must stay clear of zero: this keeps the view
-    // from ever becoming vertical, where the right axis would vanish.
-    if (std::fabs(r.x) > 0.05f && std::fabs(r.y) > 0.05f) {
+    // The view must never become vertical, where the right axis would vanish:
+    // a step is refused when its horizontal part would be 0.05 of the
+    // direction or less (about 2.9 degrees from straight up or down). Looking
+    // along a corridor, one horizontal component is zero; that is no reason
+    // to refuse.
+    const float horizontal = std::sqrt(r.x * r.x + r.y * r.y);
+    if (horizontal > PITCH_LIMIT * r.length()) {
         player.direction = r;
     }
 }

@@ -63,46 +63,81 @@ TEST(MouseLook, YawKeepsTheTiltAndTheLength)
     }
 }
 
-TEST(MouseLook, PitchAtTheStartDirectionIsRefused)
+TEST(MouseLook, PitchStepsAlongAndBetweenTheAxesLevelAndTilted)
 {
-    // |y| is 0 along +x, so every tilt fails the limit until the view has
-    // turned away from the axis.
-    for (int offset : {1, -1, 10, -100, 300}) {
-        Player player = lookingAlong(Vector3f(1, 0, 0));
-        turnPitch(player, offset);
-        expectSame(player.direction, Vector3f(1, 0, 0));
-    }
-    Player player = lookingAlong(Vector3f(1, 0, 0));
-    turnYaw(player, -40); // 4 degrees left: |y| about 0.07
-    turnPitch(player, -10);
-    EXPECT_NEAR(pitchDegrees(player.direction), 1.0f, 1e-3f);
-}
-
-TEST(MouseLook, HundredPixelsUpTiltsTenDegreesThenStopsNearVertical)
-{
-    Player player = lookingAlong(Vector3f(0.7071f, 0.7071f, 0.0f));
-    turnPitch(player, -100);
-    EXPECT_NEAR(pitchDegrees(player.direction), 10.0f, 1e-3f);
-    EXPECT_NEAR(player.direction.x, player.direction.y, 1e-6f);
-    turnPitch(player, 100); // down again
-    EXPECT_NEAR(pitchDegrees(player.direction), 0.0f, 1e-3f);
-
-    // One degree at a time: each horizontal component is 0.7071 cos(pitch),
-    // which stays above 0.05 up to 85 degrees and falls below it at 86.
-    for (int i = 0; i < 120; ++i) {
-        const Vector3f before = player.direction;
-        turnPitch(player, -10);
-        const bool accepted = player.direction.z != before.z;
-        if (accepted) {
-            EXPECT_GT(std::fabs(player.direction.x), 0.05f);
-            EXPECT_GT(std::fabs(player.direction.y), 0.05f);
+    // Looking along a corridor or at the start of a game (along +x) the view
+    // tilts like any other; only a step ending within about 2.9 degrees of
+    // the vertical is refused. Directions are given by their heading and
+    // tilt in degrees.
+    struct Case {
+        const char* name;
+        float heading, tilt;
+        int offset;
+        bool taken;
+        float tiltAfter;
+    };
+    const Case cases[] = {
+        {"start direction, up", 0, 0, -10, true, 1},
+        {"start direction, down", 0, 0, 100, true, -10},
+        {"along -x, up", 180, 0, -100, true, 10},
+        {"along +y, down", 90, 0, 300, true, -30},
+        {"along -y, up", -90, 0, -10, true, 1},
+        {"between the axes, up", 45, 0, -100, true, 10},
+        {"along +x tilted up, further up", 0, 30, -100, true, 40},
+        {"along -y tilted down, further down", -90, -45, 100, true, -55},
+        {"off the axes tilted, up", -53.13f, 20, -500, true, 70},
+        {"along +x, up to 87 degrees", 0, 0, -870, true, 87},
+        {"along +x, up to 88 degrees", 0, 0, -880, false, 0},
+        {"along +x at 86, one more degree", 0, 86, -10, true, 87},
+        {"along +x at 87, one more degree", 0, 87, -10, false, 87},
+        {"along +x at 87, back down", 0, 87, 10, true, 86},
+        {"along +y at -87, further down", 90, -87, 10, false, -87},
+        {"along +y at -87, back up", 90, -87, -10, true, -86},
+        {"between the axes at 80, to the vertical", 45, 80, -100, false, 80},
+        {"along -x at 85, to the vertical", 180, 85, -50, false, 85},
+    };
+    for (const Case& c : cases) {
+        const float h = c.heading * 3.14159265f / 180.0f;
+        const float t = c.tilt * 3.14159265f / 180.0f;
+        const Vector3f start(std::cos(t) * std::cos(h), std::cos(t) * std::sin(h), std::sin(t));
+        Player player = lookingAlong(start);
+        turnPitch(player, c.offset);
+        if (c.taken) {
+            EXPECT_NEAR(pitchDegrees(player.direction), c.tiltAfter, 1e-3f) << c.name;
+            // The heading is kept: the tilt is about the view's right axis.
+            const float across = std::hypot(player.direction.x, player.direction.y);
+            EXPECT_NEAR(player.direction.x / across, std::cos(h), 1e-5f) << c.name;
+            EXPECT_NEAR(player.direction.y / across, std::sin(h), 1e-5f) << c.name;
+            EXPECT_NEAR(player.direction.length(), 1.0f, 1e-5f) << c.name;
         } else {
-            expectSame(player.direction, before);
+            expectSame(player.direction, start);
         }
     }
-    EXPECT_NEAR(pitchDegrees(player.direction), 85.0f, 0.01f);
-    turnPitch(player, 10); // a step back down is accepted again
-    EXPECT_NEAR(pitchDegrees(player.direction), 84.0f, 0.01f);
+}
+
+TEST(MouseLook, PitchClimbsToWithinThreeDegreesOfTheVerticalThenStops)
+{
+    // One degree at a time: the horizontal part is cos(tilt), which stays
+    // above 0.05 up to 87 degrees and falls below it at 88, whatever the
+    // heading.
+    for (const Vector3f& start :
+         {Vector3f(1, 0, 0), Vector3f(0, -1, 0), Vector3f(0.7071068f, 0.7071068f, 0)}) {
+        Player player = lookingAlong(start);
+        for (int i = 0; i < 120; ++i) {
+            const Vector3f before = player.direction;
+            turnPitch(player, -10);
+            if (player.direction.z == before.z) {
+                expectSame(player.direction, before);
+            }
+        }
+        EXPECT_NEAR(pitchDegrees(player.direction), 87.0f, 0.01f);
+        turnPitch(player, 10); // a step back down is taken again
+        EXPECT_NEAR(pitchDegrees(player.direction), 86.0f, 0.01f);
+        for (int i = 0; i < 240; ++i) {
+            turnPitch(player, 10);
+        }
+        EXPECT_NEAR(pitchDegrees(player.direction), -87.0f, 0.01f);
+    }
 }
 
 TEST(MouseLook, PitchIsAboutTheRightAxisSoYawIsUnchanged)
