@@ -31,6 +31,42 @@ void keyboardUp(unsigned char key, int, int)
     }
 }
 
+namespace {
+
+bool isSpecialCode(int key)
+{
+    return key >= 0 && key < 256;
+}
+
+} // namespace
+
+void specialDown(int key)
+{
+    if (isSpecialCode(key)) {
+        g_keyboard->specialCurrent[key] = 1;
+    }
+}
+
+// Shift changes no special key's code, and a held key's repeats are dropped
+// before they reach the callbacks: one release ends the key.
+void specialUp(int key)
+{
+    if (isSpecialCode(key)) {
+        g_keyboard->specialCurrent[key] = 0;
+    }
+}
+
+bool specialHeld(int key)
+{
+    return isSpecialCode(key) && g_keyboard->specialCurrent[key] != 0;
+}
+
+bool specialPressed(int key)
+{
+    return isSpecialCode(key) && g_keyboard->specialCurrent[key] != 0 &&
+           g_keyboard->specialPrevious[key] == 0;
+}
+
 bool keyHeld(unsigned char key)
 {
     return g_keyboard->current[key] != 0;
@@ -44,4 +80,5 @@ bool keyPressed(unsigned char key)
 void endFrame()
 {
     g_keyboard->previous = g_keyboard->current;
+    g_keyboard->specialPrevious = g_keyboard->specialCurrent;
 }

@@ -1,5 +1,6 @@
-// Keyboard polling: the GLUT key callbacks mark characters in a table, and the
-// game step compares it with a copy taken at the end of the previous step.
+// Keyboard polling: the GLUT key callbacks mark characters and special keys
+// (the arrows) in tables, and the game step compares them with copies taken
+// at the end of the previous step.
 #pragma once
 
 #include <array>
@@ -10,16 +11,31 @@ struct KeyboardState {
     std::array<std::uint8_t, 256> current{};
     // The current table as it was at the end of the previous game step.
     std::array<std::uint8_t, 256> previous{};
+    // The same for GLUT's special keys, by their code (arrows, function keys).
+    std::array<std::uint8_t, 256> specialCurrent{};
+    std::array<std::uint8_t, 256> specialPrevious{};
 };
+
+// GLUT's codes of the arrow keys, as its special-key callbacks report them.
+constexpr int ARROW_LEFT = 100;
+constexpr int ARROW_UP = 101;
+constexpr int ARROW_RIGHT = 102;
+constexpr int ARROW_DOWN = 103;
 
 // Creates g_keyboard once; later calls do nothing.
 void initKeyboard();
 // GLUT keyboard callbacks; the pointer position is ignored.
 void keyboardDown(unsigned char key, int x, int y);
 void keyboardUp(unsigned char key, int x, int y);
+// GLUT special-key callbacks' table half; codes outside 0 to 255 are ignored.
+void specialDown(int key);
+void specialUp(int key);
 // Down now.
 bool keyHeld(unsigned char key);
 // Down now and not down at the end of the previous step.
 bool keyPressed(unsigned char key);
+// The same questions for a special key; false outside 0 to 255.
+bool specialHeld(int key);
+bool specialPressed(int key);
 // Ages the tables: called at the end of every game step.
 void endFrame();

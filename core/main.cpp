@@ -32,10 +32,11 @@ int main(int argc, char** argv)
     glutKeyboardUpFunc(keyUpWaking);
     // A hidden or covered window pauses play and puts the game to sleep.
     glutWindowStatusFunc(windowStatus);
-    // F11 (full screen) is the one special key; the character tables never see it.
-    glutSpecialFunc(specialKeyDown);
+    // F11 switches full screen; the arrows walk as z, s, q and d do.
+    glutSpecialFunc(specialDownWaking);
+    glutSpecialUpFunc(specialUpWaking);
     // X servers repeat a held key as release and press pairs; a held key
-    // must stay one press and one release for the game step.
+    // must stay one press and one release for the game step (arrows too).
     glutIgnoreKeyRepeat(1);
 
     // Mouse look: the pointer is hidden and kept at the window centre.

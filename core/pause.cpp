@@ -10,6 +10,7 @@
 #include "core/keyboard.h"
 #include "core/menu.h"
 #include "core/rules.h"
+#include "core/window.h"
 
 namespace {
 
@@ -141,5 +142,18 @@ void keyUpWaking(unsigned char key, int x, int y)
     // A release must be seen too, or the next press of the key would not
     // read as new.
     keyboardUp(key, x, y);
+    wakeForAStep();
+}
+
+void specialDownWaking(int key, int x, int y)
+{
+    specialKeyDown(key, x, y);
+    specialDown(key);
+    wakeForAStep();
+}
+
+void specialUpWaking(int key, int, int)
+{
+    specialUp(key);
     wakeForAStep();
 }

@@ -31,3 +31,7 @@ void windowStatus(int state);
 // one step, since keys are read only by a step.
 void keyDownWaking(unsigned char key, int x, int y);
 void keyUpWaking(unsigned char key, int x, int y);
+// GLUT special-key callbacks: F11 switches full screen; every special key
+// (the arrows walk) is marked in its table, and a sleeping game gets a step.
+void specialDownWaking(int key, int x, int y);
+void specialUpWaking(int key, int x, int y);

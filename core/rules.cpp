@@ -155,16 +155,17 @@ void playStep()
     Player& player = *g_player;
     if (!g_mapView) {
         float forward = 0.0f, strafe = 0.0f;
-        if (eitherHeld('z', 'Z') || eitherHeld('w', 'W')) {
+        // The arrows walk too, for keyboards where z, q, s, d are elsewhere.
+        if (eitherHeld('z', 'Z') || eitherHeld('w', 'W') || specialHeld(ARROW_UP)) {
             forward = 1.0f;
         }
-        if (eitherHeld('s', 'S')) {
+        if (eitherHeld('s', 'S') || specialHeld(ARROW_DOWN)) {
             forward = -1.0f;
         }
-        if (eitherHeld('q', 'Q') || eitherHeld('a', 'A')) {
+        if (eitherHeld('q', 'Q') || eitherHeld('a', 'A') || specialHeld(ARROW_LEFT)) {
             strafe = -1.0f;
         }
-        if (eitherHeld('d', 'D')) {
+        if (eitherHeld('d', 'D') || specialHeld(ARROW_RIGHT)) {
             strafe = 1.0f;
         }
         if (forward != 0.0f || strafe != 0.0f) {

@@ -11,7 +11,7 @@ namespace {
 const std::string DATA = MIREVAULT_SOURCE_DIR "/data/";
 
 class Play : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(openSession(session));
@@ -115,6 +115,42 @@ TEST_P(Play, APlayerWalksLooksAroundOpensTheMapAndQuits)
     pressKey(session, "p");
     ASSERT_TRUE(waitForExit(session, 5000));
     EXPECT_EQ(session.exitStatus, 0);
+}
+
+TEST_P(Play, TheArrowKeysWalkAndStopWhenReleased)
+{
+    // The map shows the player as a green cross; at the start of the first
+    // game it stands in this square of the 800 x 600 window. The map stops
+    // the player, so each look at it is taken between two walks.
+    const auto crossAtTheStart = [this](const std::string& name) {
+        pressKey(session, "space");
+        pause(300);
+        double rgb[3];
+        EXPECT_TRUE(meanColour(shot(name), 476, 195, 30, 26, rgb));
+        pressKey(session, "space");
+        // The green cross takes the red out of the parchment; the monster's
+        // red one, which may stand on the same spot, does not.
+        return rgb[0] < 0.88;
+    };
+    pressKey(session, "space");
+    pause(500);
+    EXPECT_TRUE(crossAtTheStart("start"));
+
+    // Up walks a cell forward, along the first corridor.
+    holdKey(session, "Up");
+    pause(500);
+    releaseKey(session, "Up");
+    EXPECT_FALSE(crossAtTheStart("ahead"));
+
+    // Down, released while Shift is down, walks back and then stops: had
+    // either arrow stuck, the player would have walked on past the start.
+    holdKey(session, "Shift_L");
+    holdKey(session, "Down");
+    pause(500);
+    releaseKey(session, "Down");
+    releaseKey(session, "Shift_L");
+    pause(500);
+    EXPECT_TRUE(crossAtTheStart("back"));
 }
 
 TEST_P(Play, StandingStillTheMonsterTakesEveryLifeAndTheGameIsOver)

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
+#include "core/pause.h"
 #include "core/random.h"
 #include "core/rules.h"
 #include "maze/maze_grid.h"
@@ -130,7 +131,8 @@ TEST_F(GameTest, PQuitsOnlyInPlay)
 
 struct MoveKeys {
     const char* keys;
-    float dx, dy; // expected sign of the move, looking along +x
+    float dx, dy;           // expected sign of the move, looking along +x
+    int arrows[2] = {0, 0}; // arrow keys held with the letters; 0 for none
 };
 
 class Movement : public GameTest, public ::testing::WithParamInterface<MoveKeys> {};
@@ -150,6 +152,11 @@ TEST_P(Movement, HeldKeysWalkThePlayerRelativeToTheView)
     for (const char* k = move.keys; *k; ++k) {
         keyboardDown(static_cast<unsigned char>(*k), 0, 0);
     }
+    for (int arrow : move.arrows) {
+        if (arrow != 0) {
+            specialDownWaking(arrow, 0, 0);
+        }
+    }
     step(100);
     const Vector3f p = g_player->position;
     EXPECT_NEAR(p.x - 3.0f, move.dx, 1e-4f);
@@ -158,12 +165,48 @@ TEST_P(Movement, HeldKeysWalkThePlayerRelativeToTheView)
 }
 
 // 0.1 s at two cells per second, in the look direction (1, 0, 0); right is -y.
-INSTANTIATE_TEST_SUITE_P(Keys, Movement,
-                         ::testing::Values(MoveKeys{"z", 0.2f, 0.0f}, MoveKeys{"Z", 0.2f, 0.0f},
-                                           MoveKeys{"w", 0.2f, 0.0f}, MoveKeys{"s", -0.2f, 0.0f},
-                                           MoveKeys{"zs", -0.2f, 0.0f}, MoveKeys{"q", 0.0f, 0.2f},
-                                           MoveKeys{"a", 0.0f, 0.2f}, MoveKeys{"d", 0.0f, -0.2f},
-                                           MoveKeys{"qd", 0.0f, -0.2f}, MoveKeys{"", 0.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Movement,
+    ::testing::Values(MoveKeys{"z", 0.2f, 0.0f}, MoveKeys{"Z", 0.2f, 0.0f}, MoveKeys{"w", 0.2f, 0.0f},
+                      MoveKeys{"s", -0.2f, 0.0f}, MoveKeys{"zs", -0.2f, 0.0f}, MoveKeys{"q", 0.0f, 0.2f},
+                      MoveKeys{"a", 0.0f, 0.2f}, MoveKeys{"d", 0.0f, -0.2f}, MoveKeys{"qd", 0.0f, -0.2f},
+                      MoveKeys{"", 0.0f, 0.0f}, MoveKeys{"", 0.2f, 0.0f, {ARROW_UP}},
+                      MoveKeys{"", -0.2f, 0.0f, {ARROW_DOWN}}, MoveKeys{"", 0.0f, 0.2f, {ARROW_LEFT}},
+                      MoveKeys{"", 0.0f, -0.2f, {ARROW_RIGHT}},
+                      MoveKeys{"", -0.2f, 0.0f, {ARROW_UP, ARROW_DOWN}},
+                      MoveKeys{"", 0.0f, -0.2f, {ARROW_LEFT, ARROW_RIGHT}},
+                      MoveKeys{"z", 0.141421f, -0.141421f, {ARROW_RIGHT}}));
+
+TEST_F(GameTest, AReleasedArrowStopsThePlayerAndArrowsDoNothingInAMenu)
+{
+    // In the menu an arrow neither moves the selection nor starts a game.
+    specialDownWaking(ARROW_DOWN, 0, 0);
+    step();
+    specialUpWaking(ARROW_DOWN, 0, 0);
+    step();
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+
+    tap(' ');
+    ASSERT_FALSE(g_menu->shown);
+    openMaze();
+    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_monster->target = g_monster->position;
+    g_itemCellX = 5;
+    g_itemCellY = 1;
+    specialDownWaking(ARROW_UP, 0, 0);
+    step(100);
+    EXPECT_NEAR(g_player->position.x, 3.2f, 1e-4f);
+    // Released with Shift held (freeglut reports Shift itself as special
+    // key 0x70): the arrow's own code comes up, and the walk ends.
+    specialDownWaking(0x70, 0, 0);
+    specialUpWaking(ARROW_UP, 0, 0);
+    step(100);
+    step(100);
+    EXPECT_NEAR(g_player->position.x, 3.2f, 1e-4f);
+    EXPECT_FALSE(specialHeld(ARROW_UP));
+}
 
 TEST_F(GameTest, TheMapViewStopsThePlayerButNotTheMonster)
 {

@@ -110,3 +110,37 @@ TEST_F(Keyboard, EscapeIsCharacter27AndTouchesNoOtherEntry)
     keyboardUp(27, 0, 0);
     EXPECT_EQ(g_keyboard->current, held);
 }
+
+TEST_F(Keyboard, SpecialKeysHaveTheirOwnTableAgedWithTheCharacters)
+{
+    // The up arrow is code 101, the letter 'e': neither touches the other.
+    specialDown(ARROW_UP);
+    EXPECT_TRUE(specialHeld(ARROW_UP));
+    EXPECT_TRUE(specialPressed(ARROW_UP));
+    EXPECT_FALSE(keyHeld(101));
+    keyboardDown(102, 0, 0);
+    EXPECT_FALSE(specialHeld(ARROW_RIGHT));
+
+    endFrame();
+    EXPECT_TRUE(specialHeld(ARROW_UP));
+    EXPECT_FALSE(specialPressed(ARROW_UP));
+    specialDown(ARROW_UP); // a repeat while held changes nothing
+    EXPECT_FALSE(specialPressed(ARROW_UP));
+
+    specialUp(ARROW_UP);
+    EXPECT_FALSE(specialHeld(ARROW_UP));
+    endFrame();
+    specialDown(ARROW_UP);
+    EXPECT_TRUE(specialPressed(ARROW_UP)); // pressed again after its release
+}
+
+TEST_F(Keyboard, SpecialCodesOutsideTheTableAreIgnored)
+{
+    for (int key : {-1, 256, 100000}) {
+        specialDown(key);
+        EXPECT_FALSE(specialHeld(key));
+        EXPECT_FALSE(specialPressed(key));
+        specialUp(key);
+    }
+    EXPECT_EQ(g_keyboard->specialCurrent, (std::array<std::uint8_t, 256>{}));
+}
