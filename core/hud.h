@@ -2,6 +2,7 @@
 // the last touch.
 #pragma once
 
-// Draws g_player's hearts and blood in the overlay projection; clears the
-// player's hit once the blood has faded.
+// Draws g_player's hearts and, while the player is spared after a touch,
+// the blood fading on the game clock, in the overlay projection. It changes
+// nothing of the game: the play step ends the protection.
 void drawHud();

@@ -36,8 +36,9 @@ constexpr int ITEM_SPAN = 5;
 // much game time.
 constexpr float MAX_STEP_SECONDS = 0.25f;
 constexpr int MAX_STEP_MILLISECONDS = 250;
-// After a touch the player is spared for this long, in game time: a stall
-// of the process must not turn into a second touch.
+// After a touch the player is spared for more than this long, in game time
+// (a stall of the process must not turn into a second touch), and for as
+// long as the map view stays open.
 constexpr int PROTECTION_MILLISECONDS = 1500;
 // The monster steers in pieces short enough that a walk always ends within
 // its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
@@ -189,9 +190,11 @@ void playStep()
         left -= piece;
     } while (left > 0.0f);
 
-    // The protection ends here, map view or not, so that the monster may
-    // touch again in this very step.
-    if (player.hit && gameMilliseconds() - player.hitTime >= PROTECTION_MILLISECONDS) {
+    // The protection ends only in a step with the map view closed, once its
+    // 1.5 s of play are over: the player who looks at the map after a touch
+    // stays spared until the map is closed. Ending it here, before the touch,
+    // lets the monster touch again in this very step.
+    if (player.hit && !g_mapView && gameMilliseconds() - player.hitTime > PROTECTION_MILLISECONDS) {
         player.hit = false;
     }
     if ((monster.position - player.position).length() < TOUCH_DISTANCE && !player.hit) {

@@ -108,16 +108,17 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     step(20);
     EXPECT_LE(distance(g_monster->position, monsterAt), 1.5f * 0.02f + 1e-4f);
 
-    // The protection runs on from where the pause stopped it: 1500 ms of
-    // play after the touch, not of the clock on the wall.
+    // The protection runs on from where the pause stopped it: over 1500 ms
+    // of play after the touch, not of the clock on the wall.
     g_monster->position = g_player->position;
     g_monster->target = g_monster->position;
     for (int i = 0; i < 5; ++i) {
         step(250);
     }
-    EXPECT_EQ(gameMilliseconds() - touchedAt, 1270);
-    EXPECT_EQ(g_player->lives, 4);
     step(230);
+    EXPECT_EQ(gameMilliseconds() - touchedAt, 1500);
+    EXPECT_EQ(g_player->lives, 4);
+    step(1);
     EXPECT_EQ(g_player->lives, 3);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/monster.h"
@@ -273,14 +274,10 @@ TEST_F(GameTest, FiveTouchesAreSurvivedOncePerProtectionAndTheSixthEndsTheGame)
             break;
         }
         EXPECT_FALSE(g_menu->shown);
-        // Still touching: no second loss while the player is spared. The
-        // fourth touch comes with the map view open, which draws no HUD.
-        if (touch == 3 || touch == 4) {
-            tap(' ');
-            ASSERT_EQ(g_mapView, touch == 3);
-        }
-        while (gameMilliseconds() - g_player->hitTime < 1499) {
-            touchAndStep(std::min(250, 1499 - (gameMilliseconds() - g_player->hitTime)));
+        // Still touching: no second loss while the player is spared, up to
+        // and with 1500 ms since the touch; the next millisecond counts.
+        while (gameMilliseconds() - g_player->hitTime < 1500) {
+            touchAndStep(std::min(250, 1500 - (gameMilliseconds() - g_player->hitTime)));
         }
         EXPECT_EQ(g_player->lives, 5 - touch);
         EXPECT_TRUE(g_player->hit);
@@ -289,6 +286,78 @@ TEST_F(GameTest, FiveTouchesAreSurvivedOncePerProtectionAndTheSixthEndsTheGame)
     EXPECT_TRUE(g_menu->shown);
     EXPECT_EQ(g_menu->screen, SCREEN_GAME_OVER);
 }
+
+namespace {
+
+// The map view opened 10 ms after a touch and closed again this long after
+// it, the monster on the player all the while.
+struct MapStay {
+    int closedAt; // msec of game time after the touch
+    bool closingStepTouches;
+};
+
+class MapAfterATouch : public GameTest, public ::testing::WithParamInterface<MapStay> {
+  protected:
+    void touchAndStep(int ms)
+    {
+        g_monster->position = g_player->position;
+        g_monster->target = g_monster->position;
+        step(ms);
+    }
+    // Steps of at most 250 ms until the given time after the touch.
+    void touchUntil(int sinceTouch)
+    {
+        while (gameMilliseconds() - g_player->hitTime < sinceTouch) {
+            touchAndStep(std::min(250, sinceTouch - (gameMilliseconds() - g_player->hitTime)));
+        }
+    }
+    void spaceInStepOf(int ms)
+    {
+        keyboardDown(' ', 0, 0);
+        touchAndStep(ms);
+        keyboardUp(' ', 0, 0);
+    }
+};
+
+} // namespace
+
+TEST_P(MapAfterATouch, SparesThePlayerUntilTheMapIsClosedAndTheProtectionIsOver)
+{
+    const MapStay stay = GetParam();
+    tap(' ');
+    openMaze();
+    g_itemCellX = 5;
+    g_itemCellY = 5;
+    touchAndStep(20);
+    ASSERT_EQ(g_player->lives, 4);
+    spaceInStepOf(10);
+    ASSERT_TRUE(g_mapView);
+
+    // The map draws no blood and ends nothing, however long it stays open.
+    touchUntil(stay.closedAt - 1);
+    EXPECT_EQ(g_player->lives, 4);
+    EXPECT_TRUE(g_player->hit);
+    spaceInStepOf(1);
+    ASSERT_FALSE(g_mapView);
+    ASSERT_EQ(gameMilliseconds() - (g_player->hitTime), stay.closingStepTouches ? 0 : stay.closedAt);
+    EXPECT_EQ(g_player->lives, stay.closingStepTouches ? 3 : 4);
+
+    // Closed before the protection is over, the map leaves it its 1.5 s.
+    if (!stay.closingStepTouches) {
+        touchUntil(1500);
+        EXPECT_EQ(g_player->lives, 4);
+        touchAndStep(1);
+        EXPECT_EQ(g_player->lives, 3);
+    }
+    EXPECT_FALSE(g_menu->shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedAt, MapAfterATouch,
+                         ::testing::Values(MapStay{600, false}, MapStay{1500, false}, MapStay{1501, true},
+                                           MapStay{20000, true}),
+                         [](const ::testing::TestParamInfo<MapStay>& info) {
+                             return std::to_string(info.param.closedAt) + "ms";
+                         });
 
 TEST_F(GameTest, StallsDuringTheProtectionCostNoLife)
 {
@@ -310,12 +379,14 @@ TEST_F(GameTest, StallsDuringTheProtectionCostNoLife)
         touchAndStep(stall);
         EXPECT_EQ(g_player->lives, 4) << "after a stall of " << stall << " ms";
     }
-    // 750 ms of play so far; two more quarter seconds are still protected,
-    // the third reaches 1.5 s and the monster, still there, touches again.
+    // 750 ms of play so far; three more quarter seconds reach 1.5 s and are
+    // still protected, the next millisecond is not and the monster, still
+    // there, touches again.
+    touchAndStep(250);
     touchAndStep(250);
     touchAndStep(250);
     EXPECT_EQ(g_player->lives, 4);
-    touchAndStep(250);
+    touchAndStep(1);
     EXPECT_EQ(g_player->lives, 3);
 }
 
