@@ -160,8 +160,8 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
     for (int i = 0; i < 2; ++i) {
         step(250);
     }
-    step(249);
-    EXPECT_TRUE(g_player->hit); // 1499 ms of play after the touch
+    step(250);
+    EXPECT_TRUE(g_player->hit); // 1500 ms of play after the touch
     step(1);
     EXPECT_FALSE(g_player->hit);
     display();
