@@ -55,6 +55,7 @@ void recentrePointer();
 // Loads g_player's view onto the current (identity) model-view matrix.
 void applyCamera();
 
-// Tests replace the pointer warp with one of their own; null restores GLUT's.
+// How the pointer is moved: the GLUT shell installs glutWarpPointer, tests
+// one of their own; with none (null) the pointer is left where it is.
 using PointerWarp = void (*)(int x, int y);
 void setPointerWarp(PointerWarp warp);

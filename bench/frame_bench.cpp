@@ -29,9 +29,9 @@
 #include "core/window.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
-#include "play_view.h"
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
+#include "support/play_view.h"
 
 namespace {
 

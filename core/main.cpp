@@ -41,6 +41,7 @@ int main(int argc, char** argv)
 
     // Mouse look: the pointer is hidden and kept at the window centre.
     glutWarpPointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+    setPointerWarp(glutWarpPointer);
     glutPassiveMotionFunc(passiveMotion);
     glutSetCursor(GLUT_CURSOR_NONE);
 

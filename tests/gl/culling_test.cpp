@@ -10,12 +10,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "bench/play_view.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/menu.h"
 #include "maze/maze_grid.h"
 #include "model/obj_parser.h"
+#include "support/play_view.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "bench/play_view.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/menu.h"
 #include "maze/maze_grid.h"
 #include "resources/shader_loader.h"
+#include "support/play_view.h"
 
 namespace {
 

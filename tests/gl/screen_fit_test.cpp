@@ -116,7 +116,7 @@ class ScreenFit : public GameTest {
     void TearDown() override
     {
         glutReshapeFunc(nullptr);
-        setPointerWarp(nullptr);
+        setPointerWarp(glutWarpPointer);
         resize(Size{800, 600});
         std::system(("rm -rf '" + folder + "'").c_str());
         GameTest::TearDown();

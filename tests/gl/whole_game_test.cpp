@@ -110,7 +110,7 @@ class WholeGame : public GameTest {
     void TearDown() override
     {
         resizeWindow(800, 600);
-        setPointerWarp(nullptr);
+        setPointerWarp(glutWarpPointer);
         GameTest::TearDown();
     }
 

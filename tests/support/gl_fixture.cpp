@@ -5,8 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "actors/player.h"
+
 void ensureGlContext()
 {
+    // The pointer moves as in the game, whatever warp an earlier test left.
+    setPointerWarp(glutWarpPointer);
     static bool open = false;
     if (open) {
         return;

@@ -7,7 +7,8 @@
 #include <functional>
 #include <vector>
 
-// Opens the test window on first use (GLEW initialised, context current).
+// Opens the test window on first use (GLEW initialised, context current);
+// on every call, puts back GLUT's pointer warp, the one the game installs.
 void ensureGlContext();
 
 // Every GL error raised since the last call, oldest first.

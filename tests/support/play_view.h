@@ -1,5 +1,6 @@
-// The fixed play view the frame benchmark draws: the player at one end of the
-// maze's longest straight corridor, the monster standing at the other end.
+// The fixed play view the frame benchmark and the tests of the play frame
+// draw: the player at one end of the maze's longest straight corridor, the
+// monster standing at the other end.
 #pragma once
 
 #include "actors/monster.h"
