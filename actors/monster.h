@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "math/vector3f.h"
+#include "model/obj_loader.h"
 
 struct Monster {
     Vector3f position;            // cell-centred, as the player's; z is 0
@@ -16,6 +17,9 @@ struct Monster {
     // and its radius, in maze units; the frame skips a monster outside the view.
     float boundsHeight = 0.0f;
     float boundsRadius = 0.0f;
+    // The model's box as it is drawn, shrunk, about the monster's feet and
+    // before it turns to its heading; all zero until a model is loaded.
+    ObjBox drawnBox;
 
     Monster() = default;
     // Loads the model and the skin; faces -x with its first target at (10, 2).
@@ -30,6 +34,9 @@ bool updateMonster(Monster& monster, float dt);
 float monsterFacingDegrees(const Vector3f& heading);
 // The centre of the monster's bounding sphere, in world coordinates.
 Vector3f monsterBoundsCentre(const Monster& monster);
+// True while the eye stands inside the box of the drawn model, turned to
+// its heading: after a touch, when the monster walks onto the player's cell.
+bool eyeInsideMonster(const Monster& monster, const Vector3f& eye);
 // Draws g_monster with its skin, lit by the fixed-function pipeline.
 void drawMonster();
 // The GL state drawMonster leaves (blending off, the skin bound on unit 0, no

@@ -29,6 +29,8 @@ Monster::Monster(const Vector3f& start) : position(start)
     const float halfZ = 0.5f * (box.maxZ - box.minZ);
     boundsHeight = MODEL_SCALE * (box.minZ + halfZ);
     boundsRadius = MODEL_SCALE * std::sqrt(reachX * reachX + reachY * reachY + halfZ * halfZ);
+    drawnBox = {MODEL_SCALE * box.minX, MODEL_SCALE * box.maxX, MODEL_SCALE * box.minY,
+                MODEL_SCALE * box.maxY, MODEL_SCALE * box.minZ, MODEL_SCALE * box.maxZ};
     heading = Vector3f(-1.0f, 0.0f, 0.0f);
     heading.normalize();
     target = Vector3f(10.0f, 2.0f, 0.0f); // replaced by the first route cell

@@ -70,8 +70,15 @@ void drawScene(double aspect)
 
     // The monster and the marker are only submitted when their bounding
     // spheres reach into the view; the state they leave is kept either way.
-    const ViewFrustum frustum = viewFrustum(cameraView(*g_player), aspect);
-    if (g_monster && sphereInView(frustum, monsterBoundsCentre(*g_monster), g_monster->boundsRadius)) {
+    // A monster standing on the player, the eye inside its model, is not
+    // drawn either: the view would fill with the dark inside of its hide,
+    // where the blood of the touch says enough.
+    const CameraView camera = cameraView(*g_player);
+    const ViewFrustum frustum = viewFrustum(camera, aspect);
+    const Vector3f eye(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY),
+                       static_cast<float>(camera.eyeZ));
+    if (g_monster && !eyeInsideMonster(*g_monster, eye) &&
+        sphereInView(frustum, monsterBoundsCentre(*g_monster), g_monster->boundsRadius)) {
         drawMonster();
     } else {
         bindMonsterSkin();

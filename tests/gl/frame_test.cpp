@@ -258,3 +258,41 @@ TEST_F(Frame, TheMonsterStandsOnTheFloorAheadOfThePlayer)
     EXPECT_LE(bottom, 560);
     EXPECT_LT(top, 300);
 }
+
+TEST_F(Frame, AMonsterStandingOnThePlayerIsNotDrawnAroundTheEyeButIsOnceItStepsAway)
+{
+    startPlay();
+    openMaze();
+    g_itemCellX = 5;
+    g_itemCellY = 5;
+    g_player->position = Vector3f(1.0f, 3.0f, 0.0f);
+    g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
+    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
+    // The frame of the same moment with no monster model at all.
+    const auto withoutModel = [] {
+        const unsigned int model = g_monster->displayList;
+        g_monster->displayList = 0;
+        display();
+        g_monster->displayList = model;
+        return shownFrame();
+    };
+
+    // Just touched: the blood, the hearts and the maze, and none of the
+    // monster's inside, whether it stands on the eye or a little ahead.
+    g_player->hit = true;
+    g_player->hitTime = gameMilliseconds();
+    for (const float ahead : {0.0f, 0.3f}) {
+        SCOPED_TRACE(ahead);
+        g_monster->position = Vector3f(1.0f + ahead, 3.0f, 0.0f);
+        display();
+        const std::vector<unsigned char> onThePlayer = shownFrame();
+        EXPECT_TRUE(drainGlErrors().empty());
+        EXPECT_TRUE(onThePlayer == withoutModel());
+    }
+
+    // Half a cell away the eye is out of the model, which fills the view.
+    g_monster->position = Vector3f(1.5f, 3.0f, 0.0f);
+    display();
+    const std::vector<unsigned char> faceToFace = shownFrame();
+    EXPECT_GT(difference(faceToFace, withoutModel()), 2.0);
+}
