@@ -100,40 +100,57 @@ std::vector<Quad> ceilingQuads(const MazeGrid& maze)
     return quads;
 }
 
-std::vector<Quad> pillarQuads(const MazeGrid& maze)
+namespace {
+
+// The four side faces of the pillar at grid corner (c, r).
+void appendPillar(std::vector<Quad>& quads, std::uint32_t c, std::uint32_t r)
 {
     const float top = WALL_HEIGHT, rep = VERTICAL_TEXTURE_REPEAT;
+    const float x0 = static_cast<float>(c) - PILLAR_HALF_WIDTH;
+    const float x1 = static_cast<float>(c) + PILLAR_HALF_WIDTH;
+    const float y0 = static_cast<float>(r) - PILLAR_HALF_WIDTH;
+    const float y1 = static_cast<float>(r) + PILLAR_HALF_WIDTH;
+    // clang-format off
+    quads.push_back(makeQuad({0, -1, 0},
+                             {0, 0,   x0, y0, 0},
+                             {1, 0,   x1, y0, 0},
+                             {1, rep, x1, y0, top},
+                             {0, rep, x0, y0, top}));
+    quads.push_back(makeQuad({0, 1, 0},
+                             {0, 0,   x1, y1, 0},
+                             {1, 0,   x0, y1, 0},
+                             {1, rep, x0, y1, top},
+                             {0, rep, x1, y1, top}));
+    quads.push_back(makeQuad({-1, 0, 0},
+                             {0, 0,   x0, y1, 0},
+                             {1, 0,   x0, y0, 0},
+                             {1, rep, x0, y0, top},
+                             {0, rep, x0, y1, top}));
+    quads.push_back(makeQuad({1, 0, 0},
+                             {0, 0,   x1, y0, 0},
+                             {1, 0,   x1, y1, 0},
+                             {1, rep, x1, y1, top},
+                             {0, rep, x1, y0, top}));
+    // clang-format on
+}
+
+} // namespace
+
+std::vector<Quad> pillarQuads(const MazeGrid& maze)
+{
     std::vector<Quad> quads;
     // Every grid corner gets a pillar, whether or not walls meet there.
     for (std::uint32_t r = 0; r <= maze.height; ++r) {
         for (std::uint32_t c = 0; c <= maze.width; ++c) {
-            const float x0 = static_cast<float>(c) - PILLAR_HALF_WIDTH;
-            const float x1 = static_cast<float>(c) + PILLAR_HALF_WIDTH;
-            const float y0 = static_cast<float>(r) - PILLAR_HALF_WIDTH;
-            const float y1 = static_cast<float>(r) + PILLAR_HALF_WIDTH;
-            // clang-format off
-            quads.push_back(makeQuad({0, -1, 0},
-                                     {0, 0,   x0, y0, 0},
-                                     {1, 0,   x1, y0, 0},
-                                     {1, rep, x1, y0, top},
-                                     {0, rep, x0, y0, top}));
-            quads.push_back(makeQuad({0, 1, 0},
-                                     {0, 0,   x1, y1, 0},
-                                     {1, 0,   x0, y1, 0},
-                                     {1, rep, x0, y1, top},
-                                     {0, rep, x1, y1, top}));
-            quads.push_back(makeQuad({-1, 0, 0},
-                                     {0, 0,   x0, y1, 0},
-                                     {1, 0,   x0, y0, 0},
-                                     {1, rep, x0, y0, top},
-                                     {0, rep, x0, y1, top}));
-            quads.push_back(makeQuad({1, 0, 0},
-                                     {0, 0,   x1, y0, 0},
-                                     {1, 0,   x1, y1, 0},
-                                     {1, rep, x1, y1, top},
-                                     {0, rep, x1, y0, top}));
-            // clang-format on
+            appendPillar(quads, c, r);
         }
     }
     return quads;
+}
+
+Quad lastPillarQuad(const MazeGrid& maze)
+{
+    std::vector<Quad> quads;
+    appendPillar(quads, maze.width, maze.height);
+    return quads.back();
 }

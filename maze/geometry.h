@@ -37,3 +37,5 @@ std::vector<Quad> floorQuads(const MazeGrid& maze);
 std::vector<Quad> ceilingQuads(const MazeGrid& maze);
 // Four side faces of a pillar at every grid corner, 0..width by 0..height.
 std::vector<Quad> pillarQuads(const MazeGrid& maze);
+// The last of them, the one the pillars' list ends with, without the others.
+Quad lastPillarQuad(const MazeGrid& maze);

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include "core/globals.h"
+#include "maze/geometry.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
 
@@ -39,4 +40,15 @@ void drawMaze()
             glUseProgram(0);
         }
     }
+    // What follows is drawn as after the pillars: their brick on unit 0 and
+    // their last corner's texture coordinate and normal current. The monster
+    // has no texture coordinates of its own and takes its skin's tone from
+    // the current one; the floor's would darken it.
+    if (shaders) {
+        glBindTexture(GL_TEXTURE_2D, textureName(maze.brickTexture));
+    }
+    const Quad pillarEnd = lastPillarQuad(maze);
+    const QuadVertex& corner = pillarEnd.v[3];
+    glTexCoord2f(corner.s, corner.t);
+    glNormal3f(pillarEnd.normal.x, pillarEnd.normal.y, pillarEnd.normal.z);
 }

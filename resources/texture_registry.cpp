@@ -93,6 +93,11 @@ void bindTexture(std::int32_t id)
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
+unsigned int textureName(std::int32_t id)
+{
+    return findTexture(id);
+}
+
 void bindTextureToSampler(unsigned int program, const std::string& samplerName, std::int32_t id,
                           std::int32_t unit)
 {

@@ -27,6 +27,8 @@ void releaseTexture(std::int32_t id);
 // identifier binds texture 0 instead; it is reported the first time only, so
 // that a broken picture does not flood the console once per frame.
 void bindTexture(std::int32_t id);
+// The GL texture name behind an identifier, or 0 for an unknown one.
+unsigned int textureName(std::int32_t id);
 // Binds the texture on the given unit and points the program's sampler at
 // it; leaves no program current. An unknown identifier binds texture 0 there
 // instead, silently.

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/random.h"
 #include "maze/generation.h"
+#include "maze/geometry.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
 #include "maze_view.h"
@@ -195,23 +196,26 @@ TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
-TEST_F(MazeDraw, DrawingLeavesTheFloorTextureOnUnit0AndNoProgram)
+TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProgram)
 {
     ASSERT_NE(g_phongProgram, 0u);
-    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->floorTexture));
+    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->brickTexture));
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_CULL_FACE);
     glColor3f(0, 1, 0);
+    glTexCoord2f(0.25f, 0.75f);
+    glNormal3f(0, 0, 1);
     glActiveTexture(GL_TEXTURE1);
     drawMaze();
     EXPECT_TRUE(drainGlErrors().empty());
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
+    // The brick, though the floor is drawn after the pillars.
     EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-              g_textureRegistry->textures.at(g_maze->floorTexture));
+              g_textureRegistry->textures.at(g_maze->brickTexture));
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
@@ -220,6 +224,21 @@ TEST_F(MazeDraw, DrawingLeavesTheFloorTextureOnUnit0AndNoProgram)
     EXPECT_EQ(colour[0], 1.0f);
     EXPECT_EQ(colour[1], 1.0f);
     EXPECT_EQ(colour[2], 1.0f);
+    // The texture coordinate and the normal of the pillars' very last corner,
+    // (0, 1.5) on a face looking along +x, not the ceiling's.
+    const Quad last = pillarQuads(*g_maze).back();
+    GLfloat coordinate[4], normal[3];
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
+    glGetFloatv(GL_CURRENT_NORMAL, normal);
+    EXPECT_EQ(coordinate[0], last.v[3].s);
+    EXPECT_EQ(coordinate[1], last.v[3].t);
+    EXPECT_EQ(coordinate[0], 0.0f);
+    EXPECT_EQ(coordinate[1], 1.5f);
+    EXPECT_EQ(coordinate[2], 0.0f);
+    EXPECT_EQ(coordinate[3], 1.0f);
+    EXPECT_EQ(normal[0], last.normal.x);
+    EXPECT_EQ(normal[1], last.normal.y);
+    EXPECT_EQ(normal[2], last.normal.z);
 }
 
 TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)

@@ -6,8 +6,8 @@
 #include "core/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
-#include "support/mazes.h"
 #include "maze/map_segments.h"
+#include "support/mazes.h"
 
 namespace {
 
@@ -213,6 +213,25 @@ TEST(MazeGeometry, PillarsStandAtEveryCornerFacingOut)
     // The last pillar stands at corner (7, 7).
     EXPECT_NEAR(quads.back().v[0].x, 7.08f, 1e-6f);
     EXPECT_NEAR(quads.back().v[0].y, 6.92f, 1e-6f);
+}
+
+TEST(MazeGeometry, TheLastPillarFaceAloneIsTheOneThePillarsEndWith)
+{
+    for (const auto& [width, height] : {std::pair{7u, 7u}, std::pair{3u, 9u}, std::pair{1u, 1u}}) {
+        const MazeGrid m(width, height);
+        const Quad expected = pillarQuads(m).back();
+        const Quad last = lastPillarQuad(m);
+        EXPECT_EQ(last.normal.x, expected.normal.x);
+        EXPECT_EQ(last.normal.y, expected.normal.y);
+        EXPECT_EQ(last.normal.z, expected.normal.z);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(last.v[k].s, expected.v[k].s) << width << " x " << height << ", corner " << k;
+            EXPECT_EQ(last.v[k].t, expected.v[k].t);
+            EXPECT_EQ(last.v[k].x, expected.v[k].x);
+            EXPECT_EQ(last.v[k].y, expected.v[k].y);
+            EXPECT_EQ(last.v[k].z, expected.v[k].z);
+        }
+    }
 }
 
 TEST(MazeMapSegments, BeforeMovingOnlyTheOutlineShows)
