@@ -1,13 +1,18 @@
 // Every screen of the game drawn in an 800 x 600 window, compared pixel for
-// pixel with its picture or with the frame recorded under tests/reference/:
-// at that size, fitting the screens to the window changes nothing, and a
-// change that means to alter a frame records it again (tools/record-frames).
+// pixel with its picture (a menu screen) or with the frame recorded under
+// tests/reference/ from the game as it was audited, before the screens were
+// fitted to the window and the maze's drawing order changed. The game must
+// draw those frames again exactly, except inside the areas named below, where
+// it departs from them on purpose; each such area must still differ, so that
+// no allowance outlives its reason.
 #include "game_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "actors/monster.h"
 #include "actors/player.h"
@@ -15,18 +20,35 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/menu.h"
+#include "core/rules.h"
 #include "core/window.h"
 #include "window_pixels.h"
 
 namespace {
 
+// A part of a frame where the game departs from its recording on purpose.
+struct Departure {
+    const char* why;
+    int x, y, width, height; // window pixels, from the top left
+};
+
+// The blood of a touch reaches around the hearts, which stay readable over
+// it: the strip of five 32 x 32 hearts at the top right of the window.
+const Departure HEARTS_OVER_THE_BLOOD{"the blood reaches around the hearts", 800 - 5 * 32, 0, 5 * 32, 32};
+
+bool inside(const Departure& d, int x, int y)
+{
+    return x >= d.x && x < d.x + d.width && y >= d.y && y < d.y + d.height;
+}
+
 struct Screen {
     const char* name;
     // The recorded frame, from the source tree: a menu screen at 800 x 600
     // is its picture pixel for pixel; a play frame was recorded under
-    // tests/reference/ by tools/record-frames.
+    // tests/reference/ from the audited game by tools/record-frames.
     const char* reference;
     std::function<void()> show;
+    std::vector<Departure> departures = {};
 };
 
 class ReferenceFrames : public GameTest {
@@ -73,7 +95,7 @@ Frame recorded(const std::string& reference, const std::string& folder)
 
 } // namespace
 
-TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsRecordedFramePixelForPixel)
+TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepartures)
 {
     const Screen screens[] = {
         {"menu-play", "data/menuJeu.png", [&] { menu(SCREEN_PLAY); }},
@@ -83,17 +105,30 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsRecordedFramePixelForPixel)
         {"win", "data/menuWin.png", [&] { menu(SCREEN_WIN); }},
         {"game-over", "data/menuGameOver.png", [&] { menu(SCREEN_GAME_OVER); }},
         {"play-hearts", "tests/reference/play-hearts.png", [&] { play(); }},
-        {"blood-at-touch", "tests/reference/blood-at-touch.png",
+        {"blood-at-touch",
+         "tests/reference/blood-at-touch.png",
          [&] {
              play();
              g_player->hit = true;
              g_player->hitTime = gameMilliseconds();
-         }},
-        {"blood-half-way", "tests/reference/blood-half-way.png",
+         },
+         {HEARTS_OVER_THE_BLOOD}},
+        {"blood-half-way",
+         "tests/reference/blood-half-way.png",
          [&] {
              play();
              g_player->hit = true;
              g_player->hitTime = gameMilliseconds() - 750;
+         },
+         {HEARTS_OVER_THE_BLOOD}},
+        {"item-carried", "tests/reference/item-carried.png",
+         [&] {
+             play();
+             // The goal a cell ahead, before the monster: column 2, row 1.
+             g_scriptedDraws[g_drawCount + 1] = 10000;
+             g_scriptedDraws[g_drawCount + 2] = 0;
+             g_itemCarried = true;
+             onItemPickedUp();
          }},
         {"map", "tests/reference/map.png",
          [&] {
@@ -103,7 +138,7 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsRecordedFramePixelForPixel)
          }},
     };
     // MIREVAULT_RECORD_FRAMES names a folder to record the frames into instead
-    // (tools/record-frames), for a change that means to alter them.
+    // (tools/record-frames), from a build of the code the frames must show.
     const char* recordInto = std::getenv("MIREVAULT_RECORD_FRAMES");
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
@@ -126,15 +161,25 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsRecordedFramePixelForPixel)
         ASSERT_EQ(expected.width, 800) << "no recorded frame " << reference;
         ASSERT_EQ(expected.height, 600);
         int differing = 0, firstX = -1, firstY = -1;
+        std::vector<int> departing(screen.departures.size(), 0);
         for (int y = 0; y < 600; ++y) {
             for (int x = 0; x < 800; ++x) {
-                if (!std::equal(drawn.at(x, y), drawn.at(x, y) + 3, expected.at(x, y))) {
-                    if (differing++ == 0) {
-                        firstX = x, firstY = y;
-                    }
+                if (std::equal(drawn.at(x, y), drawn.at(x, y) + 3, expected.at(x, y))) {
+                    continue;
+                }
+                const auto area = std::find_if(screen.departures.begin(), screen.departures.end(),
+                                               [&](const Departure& d) { return inside(d, x, y); });
+                if (area != screen.departures.end()) {
+                    ++departing[area - screen.departures.begin()];
+                } else if (differing++ == 0) {
+                    firstX = x, firstY = y;
                 }
             }
         }
-        EXPECT_EQ(differing, 0) << "pixels differ, the first at (" << firstX << ", " << firstY << ")";
+        EXPECT_EQ(differing, 0) << "pixels differ outside the named areas, the first at (" << firstX << ", "
+                                << firstY << ")";
+        for (std::size_t i = 0; i < departing.size(); ++i) {
+            EXPECT_GT(departing[i], 0) << "no departure left where " << screen.departures[i].why;
+        }
     }
 }
