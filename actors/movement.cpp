@@ -9,25 +9,20 @@
 
 namespace {
 
-// A frame longer than this is a stall (the window dragged, a long stay in a
-// menu), not a walk: the player covers at most this much time in one step.
+// A step longer than this is a stall, not a walk: the player covers at most
+// this much time in one call. The play step already hands over no more than
+// a quarter second; this keeps a walk bounded whoever asks for it.
 constexpr float MAX_STEP_SECONDS = 1.0f;
 // A long step is walked in pieces of at most this long, 0.1 units at two
 // cells per second: far shorter than the 0.5-unit blocked band of a wall or
 // a corner pillar, so no piece can land beyond one.
 constexpr float MAX_PIECE_SECONDS = 0.05f;
 
-// Whether the stored position p may be stood on. Points off the grid are
-// refused here, so the collision grid is only ever asked about its own cells.
+// Whether the stored position p may be stood on; the collision grid refuses
+// points off the grid (and NaN) itself.
 bool isFree(MazeGrid& maze, const Vector3f& p)
 {
-    const float x = p.x + 0.5f;
-    const float y = p.y + 0.5f;
-    if (!(x >= 0.0f && y >= 0.0f && x < static_cast<float>(maze.width) &&
-          y < static_cast<float>(maze.height))) {
-        return false;
-    }
-    return isWalkable(maze, x, y);
+    return isWalkable(maze, p.x + 0.5f, p.y + 0.5f);
 }
 
 // One stretch of the walk: the full move, else the slide along y, else the

@@ -35,7 +35,8 @@ unsigned int buildMapList(const MazeGrid& maze)
     const GLuint list = glGenLists(1);
     glNewList(list, GL_COMPILE);
 
-    // The parchment: 512 x 512 around the window centre, blended over the scene.
+    // The parchment: 512 x 512 units of the fitted area around its centre,
+    // blended over the scene.
     glColor3f(1, 1, 1);
     glNormal3f(0, 0, 1);
     glEnable(GL_TEXTURE_2D);
@@ -51,9 +52,9 @@ unsigned int buildMapList(const MazeGrid& maze)
     // clang-format on
     glEnd();
 
-    // The walls in black, in maze units scaled so the maze is 320 wide and
-    // centred. The matrix stays pushed: drawMap puts the crosses in it and pops
-    // it. drawMap sets the walls' line width, which follows the window's size.
+    // The walls in black, in maze units scaled so the maze is 320 units of
+    // the fitted area wide and centred in it. The matrix stays pushed: drawMap puts the crosses in it and
+    // pops it. drawMap sets the walls' line width, which follows the window's size.
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     glColor4f(0, 0, 0, 1);
