@@ -168,5 +168,61 @@ TEST_P(Play, StandingStillTheMonsterTakesEveryLifeAndTheGameIsOver)
     EXPECT_TRUE(gameStderr(session).find("impossible") == std::string::npos) << gameStderr(session);
 }
 
+namespace {
+
+// The hearts left in a play frame of the 800 x 600 window: a heart's middle
+// is bright red, far redder than the blood (at most half red) or the walls.
+int heartsShown(const std::string& frame)
+{
+    int hearts = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+        double rgb[3];
+        const int middle = 800 - 32 * slot - 16;
+        if (!meanColour(frame, middle - 3, 13, 6, 6, rgb) || rgb[0] < 0.75 || rgb[0] - rgb[1] < 0.4) {
+            break;
+        }
+        ++hearts;
+    }
+    return hearts;
+}
+
+} // namespace
+
+TEST(MapAfterATouch, StandingStillWithTheMapOpenCostsOneLifeUntilTheMapIsClosed)
+{
+    GameSession session;
+    ASSERT_TRUE(openSession(session));
+    ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    pressKey(session, "space");
+    const std::string start = session.workDir + "/start.png";
+    ASSERT_TRUE(screenshot(session, start));
+    EXPECT_EQ(heartsShown(start), 5);
+
+    // The map opened at once; the monster comes within a few seconds and
+    // stays on the player, who would have lost every life within about 12 s
+    // if the map ended the protection.
+    pressKey(session, "space");
+    const std::string map = session.workDir + "/map.png";
+    for (int waited = 0; waited < 14000; waited += 3500) {
+        pause(3500);
+        ASSERT_TRUE(screenshot(session, map));
+        double rgb[3];
+        ASSERT_TRUE(meanColour(map, 300, 200, 200, 200, rgb));
+        ASSERT_GT(rgb[0] + rgb[1] + rgb[2], 1.2)
+            << "the map is no longer shown after " << waited + 3500 << " ms";
+    }
+
+    // Closed, the map hands the player back with one life gone during it,
+    // and the monster, still there, takes the next one in the closing step.
+    pressKey(session, "space");
+    const std::string closed = session.workDir + "/closed.png";
+    ASSERT_TRUE(screenshot(session, closed));
+    EXPECT_EQ(heartsShown(closed), 3);
+
+    pressKey(session, "p");
+    EXPECT_TRUE(waitForExit(session, 5000));
+    closeSession(session);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, Play, ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY),
                          gameName);
