@@ -3,6 +3,8 @@
 
 #include <GL/glut.h>
 
+#include <chrono>
+
 namespace {
 ClockSource g_clockSource = nullptr;
 int g_gameTime = 0;
@@ -11,6 +13,12 @@ int g_gameTime = 0;
 int elapsedMilliseconds()
 {
     return g_clockSource ? g_clockSource() : glutGet(GLUT_ELAPSED_TIME);
+}
+
+double steadyMilliseconds()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void setClockSource(ClockSource source)

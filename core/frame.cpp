@@ -14,13 +14,17 @@
 #include "actors/player.h"
 #include "actors/view_frustum.h"
 #include "core/clock.h"
+#include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/hud.h"
 #include "core/light_material.h"
 #include "core/menu.h"
 #include "core/pause.h"
 #include "core/pause_screen.h"
+#include "core/render_scale.h"
+#include "core/scene_target.h"
 #include "core/screen_layout.h"
+#include "core/swap_interval.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
@@ -137,6 +141,22 @@ void drawOverlay(int width, int height)
     glEnable(GL_LIGHTING);
 }
 
+// The window size the render scale was last chosen for: a new size (full
+// screen, a resize) starts again from the first scale for it.
+int g_scaleWidth = 0, g_scaleHeight = 0;
+
+// While the scale follows the frames' cost, a window of a new size starts
+// from the first scale for its size and renderer.
+void chooseFirstScale(int width, int height)
+{
+    if (g_renderScale.fixed || (width == g_scaleWidth && height == g_scaleHeight)) {
+        return;
+    }
+    g_scaleWidth = width;
+    g_scaleHeight = height;
+    restartScale(g_renderScale, firstScaleTenths(softwareRendererInUse(), width, height));
+}
+
 } // namespace
 
 void restartFrameRateCount()
@@ -147,41 +167,75 @@ void restartFrameRateCount()
 
 void display()
 {
+    const double start = steadyMilliseconds();
     // A sleeping game draws only when its window is exposed; those frames
     // are no measure of the rate, and the title keeps its last figure.
-    if (!gameAsleep()) {
+    const bool awake = !gameAsleep();
+    if (awake) {
         updateFrameRateTitle();
     }
 
     // A window shrunk to nothing still gets a valid projection.
     const int width = std::max(g_windowWidth, 1);
     const int height = std::max(g_windowHeight, 1);
+    const bool play = !g_menu->shown;
+
+    // A scene that does not fit the frame's budget is drawn offscreen at a
+    // share of the window's size and stretched over it; the overlay, the
+    // pause panel and the menus are always drawn at the window's own size.
+    chooseFirstScale(width, height);
+    const bool scaled = play && g_renderScale.tenths < FULL_SCALE_TENTHS &&
+                        bindSceneTarget(scaledSide(g_renderScale, width), scaledSide(g_renderScale, height));
+    const int sceneWidth = scaled ? scaledSide(g_renderScale, width) : g_windowWidth;
+    const int sceneHeight = scaled ? scaledSide(g_renderScale, height) : g_windowHeight;
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The open map hides half the scene behind its opaque parchment: keep
-    // the scene from shading what it hides.
-    if (!g_menu->shown && g_mapView) {
+    // the scene from shading what it hides. A scaled scene is cheap enough
+    // without, and its stretched edge would show the mask around the map.
+    if (play && g_mapView && !scaled) {
         applyMapProjection(width, height);
         maskUnderParchment();
     }
     glMatrixMode(GL_PROJECTION);
-    glViewport(0, 0, g_windowWidth, g_windowHeight);
+    glViewport(0, 0, sceneWidth, sceneHeight);
     glLoadIdentity();
     gluPerspective(50.0, static_cast<double>(width) / height, 0.1, 1000.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 
-    if (g_menu->shown) {
+    double sceneMs = 0.0;
+    if (!play) {
         glDisable(GL_LIGHTING);
         drawMenu();
     } else {
+        const double sceneStart = steadyMilliseconds();
         drawScene(static_cast<double>(width) / height);
+        // What the scene costs to draw, finished, for the render scale; a
+        // fixed scale needs no figure and keeps the frame unbroken.
+        if (!g_renderScale.fixed) {
+            glFinish();
+            sceneMs = steadyMilliseconds() - sceneStart;
+        }
+        if (scaled) {
+            stretchSceneTarget(width, height);
+        }
         drawOverlay(width, height);
         if (g_paused) {
             drawPauseScreen(width, height);
         }
     }
 
+    const double beforeSwap = steadyMilliseconds();
     glutSwapBuffers();
+    const double end = steadyMilliseconds();
+    if (play && awake && !g_paused) {
+        noteSwap(g_framePacer, end);
+        // A swap that does not wait for the display is work of the frame;
+        // one that may wait for it is not.
+        const double frameMs = (g_framePacer.sleeping ? end : beforeSwap) - start;
+        noteFrameCost(g_renderScale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
+                      frameBudgetMs(g_framePacer.periodMs));
+    }
 }

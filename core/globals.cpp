@@ -3,9 +3,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/frame_pacing.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
+#include "core/render_scale.h"
 #include "maze/maze_grid.h"
 
 int g_windowWidth = 0;
@@ -31,3 +33,10 @@ int g_goalCellY = 0;
 
 bool g_mapView = false;
 bool g_paused = false;
+
+FramePacer g_framePacer;
+RenderScale g_renderScale = [] {
+    RenderScale scale;
+    scale.fixed = true;
+    return scale;
+}();

@@ -11,6 +11,8 @@ struct MenuState;
 struct MazeGrid;
 struct Player;
 struct Monster;
+struct FramePacer;
+struct RenderScale;
 
 // Window size in pixels, stored by reshape; 0 until the window is first shown.
 extern int g_windowWidth;
@@ -45,3 +47,11 @@ extern bool g_mapView;
 // Play stands still under the pause panel: set by Escape or a hidden window
 // in play, cleared by Escape or space and by every new game.
 extern bool g_paused;
+
+// The pace of play (core/frame_pacing.h): the display's period and whether
+// play sleeps between steps. Made for 60 Hz; main sets the display's rate.
+extern FramePacer g_framePacer;
+// The scale the 3D scene is drawn at (core/render_scale.h): fixed at the
+// whole window, so that tests and benchmarks draw full frames, until main
+// lets it follow what the frames cost.
+extern RenderScale g_renderScale;

@@ -9,13 +9,16 @@
 
 #include "actors/player.h"
 #include "core/frame.h"
+#include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
 #include "core/pause.h"
 #include "core/random.h"
+#include "core/render_scale.h"
 #include "core/rules.h"
+#include "core/swap_interval.h"
 #include "core/window.h"
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
@@ -60,6 +63,13 @@ int main(int argc, char** argv)
     g_menu = std::make_unique<MenuState>(makeMenu());
     // The title menu is a still picture: no need to redraw it flat out.
     paceMenus();
+    // Play follows the display's rate: through the swap where the driver
+    // holds it to the display, else by sleeping between steps; and the
+    // scene's scale follows what the frames cost.
+    requestSwapInterval();
+    g_framePacer = makeFramePacer(displayRefreshHz());
+    g_renderScale.fixed = false;
+    pacePlay();
 
     glutMainLoop();
     return 0;

@@ -5,7 +5,9 @@
 #include <GL/glut.h>
 
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
+#include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
@@ -42,6 +44,31 @@ void menuTick(int)
     // The timer may outlive the menu that asked for it.
     if (menuPaced()) {
         idle();
+    } else {
+        sleepOrWake();
+    }
+}
+
+// Play whose swap does not wait for the display (a software rasteriser, a
+// driver without swap control) steps on a GLUT timer at the display's rate:
+// between steps the process sleeps in GLUT's wait for events, so a key or a
+// pointer motion is still taken at once and seen by the very next step.
+// Off until the game turns it on, like the menus' pace.
+bool g_playPaced = false;
+bool g_playTimerPending = false;
+
+bool playPaced()
+{
+    return g_playPaced && !g_menu->shown && !gameAsleep() && g_framePacer.sleeping;
+}
+
+void playTick(int)
+{
+    g_playTimerPending = false;
+    if (playPaced()) {
+        idle();
+    } else {
+        sleepOrWake();
     }
 }
 
@@ -96,21 +123,33 @@ bool gameAsleep()
 
 void sleepOrWake()
 {
-    const bool paced = menuPaced();
-    const bool step = !gameAsleep() && !paced;
+    const bool menuTimed = menuPaced();
+    const bool playTimed = playPaced();
+    const bool step = !gameAsleep() && !menuTimed && !playTimed;
     if (step != g_stepping) {
         glutIdleFunc(step ? idle : nullptr);
         g_stepping = step;
     }
-    if (paced && !g_menuTimerPending) {
+    if (menuTimed && !g_menuTimerPending) {
         g_menuTimerPending = true;
         glutTimerFunc(MENU_STEP_MILLISECONDS, menuTick, 0);
+    }
+    // One timer at a time: a step a key woke early leaves the paced one due.
+    if (playTimed && !g_playTimerPending) {
+        g_playTimerPending = true;
+        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_framePacer, steadyMilliseconds())), playTick, 0);
     }
 }
 
 void paceMenus()
 {
     g_menusPaced = true;
+    sleepOrWake();
+}
+
+void pacePlay()
+{
+    g_playPaced = true;
     sleepOrWake();
 }
 

@@ -1,7 +1,7 @@
 // The pause: Escape or a hidden window stop play under the pause panel,
 // Escape or space resume it and p leaves it for the title menu; a game with
 // nothing to show sleeps between events instead of stepping and redrawing,
-// and a shown menu steps at a steady pace.
+// a shown menu steps at a steady pace and play at the display's.
 #pragma once
 
 // Stops play where it stands; the next frame shows it darkened under the
@@ -22,6 +22,10 @@ void sleepOrWake();
 // GLUT timer rather than on every idle call; main turns it on once the
 // callbacks are in place.
 void paceMenus();
+// From now on play whose swap is seen not to wait for the display steps on a
+// GLUT timer at the display's rate (core/frame_pacing.h) instead of as fast
+// as the machine can draw; main turns it on with the menus' pace.
+void pacePlay();
 
 // GLUT window-status callback: a hidden or fully covered window pauses play
 // and stops the steps; a shown one brings the steps back unless play is

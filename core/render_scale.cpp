@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -22,6 +23,19 @@ void changeTo(RenderScale& scale, int tenths)
 }
 
 } // namespace
+
+bool isSoftwareRenderer(const char* rendererName)
+{
+    if (rendererName == nullptr) {
+        return false;
+    }
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (std::strstr(rendererName, name) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int firstScaleTenths(bool softwareRenderer, int width, int height)
 {

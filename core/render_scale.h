@@ -40,6 +40,9 @@ struct RenderScale {
     int framesSinceChange = 0;
 };
 
+// True for the name (GL_RENDERER) of a renderer that rasterises on the
+// processor: Mesa's llvmpipe, softpipe and swrast. Null is not one.
+bool isSoftwareRenderer(const char* rendererName);
 // The scale to start from in a window of this size: the whole window on a
 // renderer with a GPU, and on a software rasteriser a scale that brings the
 // scene near SOFTWARE_FULL_SCALE_PIXELS.

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "core/clock.h"
+#include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
 #include "core/pause.h"
 #include "core/random.h"
+#include "core/render_scale.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "maze/collision.h"
@@ -70,6 +72,11 @@ void GameTest::SetUp()
     g_menu = std::make_unique<MenuState>(makeMenu());
     g_mapView = false;
     g_paused = false;
+    // Frames that are compared must not depend on how busy the machine is:
+    // the scene is drawn at the whole window unless a test says otherwise.
+    g_renderScale = RenderScale{};
+    g_renderScale.fixed = true;
+    g_framePacer = FramePacer{};
     drainGlErrors();
 }
 

@@ -6,6 +6,18 @@
 
 namespace {
 
+TEST(RenderScale, SoftwareRenderersAreKnownByName)
+{
+    EXPECT_TRUE(isSoftwareRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(isSoftwareRenderer("softpipe"));
+    EXPECT_TRUE(isSoftwareRenderer("Mesa X11 swrast"));
+    EXPECT_TRUE(isSoftwareRenderer("Software Rasterizer"));
+    EXPECT_FALSE(isSoftwareRenderer("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)"));
+    EXPECT_FALSE(isSoftwareRenderer("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+    EXPECT_FALSE(isSoftwareRenderer(""));
+    EXPECT_FALSE(isSoftwareRenderer(nullptr));
+}
+
 TEST(RenderScale, FirstScaleFollowsTheRendererAndTheWindowSize)
 {
     struct Case {

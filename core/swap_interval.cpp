@@ -1,0 +1,51 @@
+// Swap interval and refresh rate through GLEW's GLX entry points.
+#include "core/swap_interval.h"
+
+#include <GL/glew.h>
+#include <GL/glxew.h>
+
+#include "core/render_scale.h"
+
+bool requestSwapInterval()
+{
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (display == nullptr || drawable == 0) {
+        return false;
+    }
+    // Mesa's drivers all have their own extension and answer it with an
+    // error where they cannot honour it; their software path under a plain X
+    // server crashes in the EXT entry point and sends a bad context to the
+    // server through the SGI one. So the others are only tried where Mesa's
+    // is absent (the proprietary drivers).
+    if (GLXEW_MESA_swap_control) {
+        return glXSwapIntervalMESA(1) == 0;
+    }
+    if (GLXEW_EXT_swap_control) {
+        glXSwapIntervalEXT(display, drawable, 1);
+        return true;
+    }
+    if (GLXEW_SGI_swap_control) {
+        return glXSwapIntervalSGI(1) == 0;
+    }
+    return false;
+}
+
+double displayRefreshHz()
+{
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (display == nullptr || drawable == 0 || !GLXEW_OML_sync_control) {
+        return 0.0;
+    }
+    int32_t numerator = 0, denominator = 0;
+    if (!glXGetMscRateOML(display, drawable, &numerator, &denominator) || denominator <= 0) {
+        return 0.0;
+    }
+    return static_cast<double>(numerator) / denominator;
+}
+
+bool softwareRendererInUse()
+{
+    return isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+}
