@@ -1,7 +1,11 @@
 // Frame rates of the game's own frames, drawn through display in a real
-// window: a bare clear and swap, the menu, play from a fixed view with the
-// monster in sight, and the map. The scenes take turns round after round so
-// that a busy machine slows them alike; the ratios are what to compare.
+// window: a bare clear and swap, one textured quad over the whole window,
+// the menu, play from a fixed view with the monster in sight (the scene at
+// the window's size, then at the scale that follows the frames' cost), and
+// the map. The scenes take turns round after round so that a busy machine
+// slows them alike; the ratios are what to compare. With --paced, play as
+// the game runs it instead: GLUT's loop, the game's own pace, the figures of
+// CPU per second and of the intervals between frames.
 #include <GL/glew.h>
 
 #include <GL/freeglut.h>
@@ -19,13 +23,18 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
+#include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/menu.h"
+#include "core/pause.h"
 #include "core/random.h"
+#include "core/render_scale.h"
 #include "core/rules.h"
+#include "core/swap_interval.h"
 #include "core/window.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -191,6 +200,172 @@ int argument(int argc, char** argv, const char* name, int fallback)
     return fallback;
 }
 
+bool flag(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The window at the size asked for (--width, --height), at the screen's
+// corner as full screen puts it, once the X server has done it.
+void sizeWindow(int width, int height)
+{
+    glutReshapeFunc(reshape);
+    glutPositionWindow(0, 0);
+    glutReshapeWindow(width, height);
+    for (int i = 0; i < 20 && (g_windowWidth != width || g_windowHeight != height); ++i) {
+        glutMainLoopEvent();
+    }
+    reshape(width, height);
+}
+
+// One textured quad over the whole window and the swap: what a frame of
+// that many pixels costs at the least on this renderer.
+void drawTexturedWindowQuad()
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, g_windowWidth, g_windowHeight);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    bindTexture(g_menu->playTexture);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    // clang-format off
+    glTexCoord2f(0, 0); glVertex2f(0, 0);
+    glTexCoord2f(1, 0); glVertex2f(1, 0);
+    glTexCoord2f(1, 1); glVertex2f(1, 1);
+    glTexCoord2f(0, 1); glVertex2f(0, 1);
+    // clang-format on
+    glEnd();
+    glutSwapBuffers();
+}
+
+// The render scale of the "scaled" scene, kept apart from the fixed one of
+// the other scenes: following the frames' cost from the first scale for the
+// window, the number of changes it made.
+RenderScale g_followingScale;
+int g_firstScaledTenths = -1;
+int g_scaledChanges = 0;
+
+// Paced play, measured: frames between the end of the warm-up and the end
+// of the run, each noted when display returns.
+struct PacedRun {
+    double warmUpMs = 2000.0, runMs = 10000.0;
+    double startMs = 0.0;
+    double cpuStart = 0.0;
+    std::vector<double> frameEnds;
+    std::vector<double> displayMs; // how long each frame's display took
+    int scaleChanges = 0;
+    int lastTenths = -1;
+    bool measuring = false;
+    PlayView view;
+};
+PacedRun g_paced;
+
+void pacedDisplay()
+{
+    const double start = steadyMilliseconds();
+    display();
+    if (!g_paced.measuring) {
+        return;
+    }
+    g_paced.frameEnds.push_back(steadyMilliseconds());
+    g_paced.displayMs.push_back(g_paced.frameEnds.back() - start);
+    if (g_renderScale.tenths != g_paced.lastTenths) {
+        g_paced.scaleChanges += g_paced.lastTenths >= 0;
+        g_paced.lastTenths = g_renderScale.tenths;
+    }
+}
+
+// The monster is stood back at the corridor's end ten times a second, so
+// that it never reaches the player and every frame shows the same view.
+void holdView(int)
+{
+    standInView(g_paced.view, *g_player, g_monster.get());
+    glutTimerFunc(100, holdView, 0);
+}
+
+void startMeasuring(int)
+{
+    g_paced.measuring = true;
+    g_paced.startMs = steadyMilliseconds();
+    g_paced.cpuStart = processCpuSeconds();
+}
+
+double percentile(std::vector<double> v, double share)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(share * static_cast<double>(v.size())))];
+}
+
+void finishPaced(int)
+{
+    const double seconds = (steadyMilliseconds() - g_paced.startMs) / 1000.0;
+    const double cores = (processCpuSeconds() - g_paced.cpuStart) / seconds;
+    std::vector<double> intervals;
+    for (size_t i = 1; i < g_paced.frameEnds.size(); ++i) {
+        intervals.push_back(g_paced.frameEnds[i] - g_paced.frameEnds[i - 1]);
+    }
+    std::printf("paced play %d x %d, %.1f s: %.1f fps, %.2f cores (CPU s per s), pacer %s, period %.2f ms\n",
+                g_windowWidth, g_windowHeight, seconds,
+                static_cast<double>(g_paced.frameEnds.size()) / seconds, cores,
+                g_framePacer.sleeping ? "sleeping" : "not sleeping (the swap paces)", g_framePacer.periodMs);
+    if (!intervals.empty()) {
+        std::printf("frame intervals over %zu frames, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
+                    intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.9),
+                    percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()));
+    }
+    std::printf("display per frame, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
+                percentile(g_paced.displayMs, 0.5), percentile(g_paced.displayMs, 0.9),
+                percentile(g_paced.displayMs, 0.99),
+                *std::max_element(g_paced.displayMs.begin(), g_paced.displayMs.end()));
+    std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
+                g_renderScale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
+    const GLenum error = glGetError();
+    std::exit(error != GL_NO_ERROR || g_phongProgram == 0);
+}
+
+// Play as the game runs it: its callbacks, its pace and its render scale
+// (or, with --unpaced, drawn flat out at the whole window, as before play
+// was paced), the fixed view held for the whole run.
+int runPaced(int seconds, bool unpaced, int width, int height)
+{
+    glutDisplayFunc(pacedDisplay);
+    glutIdleFunc(idle);
+    glutKeyboardFunc(keyDownWaking);
+    glutKeyboardUpFunc(keyUpWaking);
+    glutWindowStatusFunc(windowStatus);
+    sizeWindow(width, height);
+    setUpPlay();
+    g_paced.view = longestCorridorView(*g_maze);
+    g_menu->shown = false;
+    g_mapView = false;
+    paceMenus();
+    if (!unpaced) {
+        g_framePacer = makeFramePacer(displayRefreshHz());
+        g_framePacer.swapControlled = requestSwapInterval();
+        g_renderScale.fixed = false;
+        pacePlay();
+    }
+    g_paced.runMs = seconds * 1000.0;
+    glutTimerFunc(100, holdView, 0);
+    glutTimerFunc(static_cast<unsigned>(g_paced.warmUpMs), startMeasuring, 0);
+    glutTimerFunc(static_cast<unsigned>(g_paced.warmUpMs + g_paced.runMs), finishPaced, 0);
+    glutMainLoop();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,10 +379,18 @@ int main(int argc, char** argv)
     }
     const int rounds = argument(argc, argv, "--rounds", 9);
     const int frames = argument(argc, argv, "--frames", 60);
+    const int width = argument(argc, argv, "--width", WINDOW_WIDTH);
+    const int height = argument(argc, argv, "--height", WINDOW_HEIGHT);
     startUp(&argc, argv);
     // Let the window be mapped before anything is timed.
     for (int i = 0; i < 10; ++i) {
         glutMainLoopEvent();
+    }
+    if (flag(argc, argv, "--paced")) {
+        return runPaced(argument(argc, argv, "--seconds", 10), flag(argc, argv, "--unpaced"), width, height);
+    }
+    if (width != WINDOW_WIDTH || height != WINDOW_HEIGHT) {
+        sizeWindow(width, height);
     }
 
     const char* threads = std::getenv("LP_NUM_THREADS");
@@ -220,7 +403,7 @@ int main(int argc, char** argv)
     g_mapView = false;
     const unsigned long long fragments = phongFragmentsOfOneFrame();
     std::printf("phong fragments per play frame: %llu (%.2f per window pixel); by draw:", fragments,
-                static_cast<double>(fragments) / (WINDOW_WIDTH * WINDOW_HEIGHT));
+                static_cast<double>(fragments) / (static_cast<double>(width) * height));
     for (unsigned span : g_phongSpans) {
         std::printf(" %u", span);
     }
@@ -235,6 +418,7 @@ int main(int argc, char** argv)
          },
          {},
          {}},
+        {"quad", drawTexturedWindowQuad, {}, {}},
         {"menu",
          [] {
              g_menu->shown = true;
@@ -246,7 +430,27 @@ int main(int argc, char** argv)
          [] {
              g_menu->shown = false;
              g_mapView = false;
+             g_renderScale.fixed = true;
+             g_renderScale.tenths = FULL_SCALE_TENTHS;
              display();
+         },
+         {},
+         {}},
+        // Play with the scene's scale following what the frames cost, from
+        // the first scale for this window, as the game draws it.
+        {"scaled",
+         [] {
+             g_menu->shown = false;
+             g_mapView = false;
+             std::swap(g_renderScale, g_followingScale);
+             const int before = g_renderScale.tenths;
+             display();
+             if (g_firstScaledTenths < 0) {
+                 g_firstScaledTenths = g_renderScale.tenths;
+             } else if (g_renderScale.tenths != before) {
+                 ++g_scaledChanges;
+             }
+             std::swap(g_renderScale, g_followingScale);
          },
          {},
          {}},
@@ -254,6 +458,8 @@ int main(int argc, char** argv)
          [] {
              g_menu->shown = false;
              g_mapView = true;
+             g_renderScale.fixed = true;
+             g_renderScale.tenths = FULL_SCALE_TENTHS;
              display();
          },
          {},
@@ -279,18 +485,21 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("%d rounds of %d frames, 800 x 600\n", rounds, frames);
+    std::printf("%d rounds of %d frames, %d x %d\n", rounds, frames, g_windowWidth, g_windowHeight);
     std::printf("%-6s %9s %9s %9s %14s\n", "frame", "fps min", "median", "max", "cpu ms/frame");
     for (const Scene& scene : scenes) {
         std::printf("%-6s %9.1f %9.1f %9.1f %14.2f\n", scene.name,
                     *std::min_element(scene.fps.begin(), scene.fps.end()), median(scene.fps),
                     *std::max_element(scene.fps.begin(), scene.fps.end()), median(scene.cpuMsec));
     }
-    const double bare = median(scenes[0].fps), menu = median(scenes[1].fps);
-    for (int s : {2, 3}) {
+    const double bare = median(scenes[0].fps), quad = median(scenes[1].fps), menu = median(scenes[2].fps);
+    for (int s : {3, 4, 5}) {
         const double m = median(scenes[s].fps);
-        std::printf("%s / menu %.2f   %s / bare %.2f\n", scenes[s].name, m / menu, scenes[s].name, m / bare);
+        std::printf("%-6s / menu %.2f   / bare %.2f   / quad %.2f\n", scenes[s].name, m / menu, m / bare,
+                    m / quad);
     }
+    std::printf("scaled: %d tenths at the end (first %d), %d changes\n", g_followingScale.tenths,
+                g_firstScaledTenths, g_scaledChanges);
     // A figure of frames that failed is no figure.
     const GLenum error = glGetError();
     if (g_phongProgram == 0 || error != GL_NO_ERROR) {

@@ -234,7 +234,8 @@ void display()
         noteSwap(g_framePacer, end);
         // A swap that does not wait for the display is work of the frame;
         // one that may wait for it is not.
-        const double frameMs = (g_framePacer.sleeping ? end : beforeSwap) - start;
+        const bool swapMayWait = g_framePacer.swapControlled && !g_framePacer.sleeping;
+        const double frameMs = (swapMayWait ? beforeSwap : end) - start;
         noteFrameCost(g_renderScale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
                       frameBudgetMs(g_framePacer.periodMs));
     }

@@ -25,6 +25,8 @@ constexpr double LATE_STEP_MS = 2.0;
 
 struct FramePacer {
     double periodMs = 1000.0 / DEFAULT_DISPLAY_HZ; // one frame of the display
+    // The driver took swap interval 1: its swap may wait for the display.
+    bool swapControlled = false;
     // The swap was seen outrunning the display: play sleeps between steps.
     bool sleeping = false;
     std::vector<double> probeIntervals; // msec between play swaps, latest last

@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     // Play follows the display's rate: through the swap where the driver
     // holds it to the display, else by sleeping between steps; and the
     // scene's scale follows what the frames cost.
-    requestSwapInterval();
     g_framePacer = makeFramePacer(displayRefreshHz());
+    g_framePacer.swapControlled = requestSwapInterval();
     g_renderScale.fixed = false;
     pacePlay();
 

@@ -17,6 +17,11 @@ float median(std::vector<float> v)
 
 void changeTo(RenderScale& scale, int tenths)
 {
+    const bool up = tenths > scale.tenths;
+    if (!up && scale.lastChangeUp) {
+        scale.stepUpHold = std::min(2 * scale.stepUpHold, LONGEST_STEP_UP_HOLD_FRAMES);
+    }
+    scale.lastChangeUp = up;
     scale.tenths = tenths;
     scale.history.clear();
     scale.framesSinceChange = 0;
@@ -60,7 +65,11 @@ int scaledSide(const RenderScale& scale, int side)
 
 void restartScale(RenderScale& scale, int tenths)
 {
-    changeTo(scale, std::clamp(tenths, LEAST_SCALE_TENTHS, FULL_SCALE_TENTHS));
+    scale.tenths = std::clamp(tenths, LEAST_SCALE_TENTHS, FULL_SCALE_TENTHS);
+    scale.history.clear();
+    scale.framesSinceChange = 0;
+    scale.stepUpHold = SCALE_HOLD_FRAMES;
+    scale.lastChangeUp = false;
 }
 
 bool noteFrameCost(RenderScale& scale, FrameCost cost, float budgetMs)
@@ -91,7 +100,7 @@ bool noteFrameCost(RenderScale& scale, FrameCost cost, float budgetMs)
         }
         return false;
     }
-    if (scale.tenths < FULL_SCALE_TENTHS) {
+    if (scale.tenths < FULL_SCALE_TENTHS && scale.framesSinceChange >= scale.stepUpHold) {
         const float up = static_cast<float>(scale.tenths + 1) / static_cast<float>(scale.tenths);
         const float predicted = (frame - scene) + scene * up * up;
         if (predicted < STEP_UP_SHARE * budgetMs) {

@@ -14,6 +14,10 @@ constexpr int LEAST_SCALE_TENTHS = 5;
 // before the next one, so that the scale does not hunt.
 constexpr int SCALE_HISTORY_FRAMES = 30;
 constexpr int SCALE_HOLD_FRAMES = 15;
+// A step up undone by the next change was one the machine could not keep
+// (a busy machine wobbles round the budget): the hold before the next step
+// up doubles each time, up to this many frames, so that the scale settles.
+constexpr int LONGEST_STEP_UP_HOLD_FRAMES = 960;
 // A frame's budget is this share of the display's period; the rest is left
 // to the swap's own wait and the machine's other work.
 constexpr float BUDGET_SHARE = 0.9f;
@@ -38,6 +42,8 @@ struct RenderScale {
     bool fixed = false;
     std::vector<FrameCost> history; // frames drawn at this scale, latest last, at most SCALE_HISTORY_FRAMES
     int framesSinceChange = 0;
+    int stepUpHold = SCALE_HOLD_FRAMES; // frames at one scale before a step up
+    bool lastChangeUp = false;
 };
 
 // True for the name (GL_RENDERER) of a renderer that rasterises on the
@@ -58,7 +64,8 @@ void restartScale(RenderScale& scale, int tenths);
 // msec; after SCALE_HOLD_FRAMES frames at one scale, steps down by one tenth
 // when the median frame exceeds the budget, or up by one when the frame
 // predicted at the next scale (the scene's cost following its pixel count)
-// fits STEP_UP_SHARE of it. True when the scale changed.
+// fits STEP_UP_SHARE of it and the step-up hold has passed. True when the
+// scale changed.
 bool noteFrameCost(RenderScale& scale, FrameCost cost, float budgetMs);
 // The budget of a frame for a display period in msec.
 float frameBudgetMs(double periodMs);

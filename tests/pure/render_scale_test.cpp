@@ -159,6 +159,25 @@ TEST(RenderScale, ANoisyMachineNearAThresholdChangesScaleAtMostOnceASecond)
     EXPECT_LE(run.tenthsByFrame.back(), 7);
 }
 
+TEST(RenderScale, ABusyMachineWobblingRoundTheBudgetSettlesInsteadOfHunting)
+{
+    // Full screen on many rasteriser threads on a shared machine: the whole
+    // window costs 11 to 19 msec a frame by bursts of other work, the budget
+    // 15; every step up from 0.9 to the whole window is undone soon after.
+    RenderScale scale;
+    std::vector<Machine> phases;
+    for (int burst = 0; burst < 40; ++burst) {
+        phases.push_back({burst % 2 ? 16.0f : 8.0f, 3.0f, 30});
+    }
+    const ScaleRun run = drive(scale, phases, frameBudgetMs(1000.0 / 60));
+    int late = 0;
+    for (int frame : run.changeFrames) {
+        late += frame >= 600;
+    }
+    EXPECT_LE(late, (1200 - 600) / 60) << "changes after the first 10 s";
+    EXPECT_GE(run.changeFrames.size(), 2u) << "the machine never wobbled over the budget";
+}
+
 TEST(RenderScale, AFixedScaleNeverMoves)
 {
     RenderScale scale;
