@@ -28,7 +28,9 @@ set(MIREVAULT_GL_SOURCES
   pause_screen.cpp
   player.cpp
   rules.cpp
+  scene_target.cpp
   screen_quad.cpp
+  swap_interval.cpp
   texture_registry.cpp
   window.cpp)
 
