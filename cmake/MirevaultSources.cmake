@@ -17,6 +17,7 @@ set(MIREVAULT_GL_SOURCES
   generation.cpp
   geometry_lists.cpp
   hud.cpp
+  leak_check.cpp
   light_material.cpp
   map_view.cpp
   maze_draw.cpp
@@ -32,7 +33,8 @@ set(MIREVAULT_GL_SOURCES
   screen_quad.cpp
   swap_interval.cpp
   texture_registry.cpp
-  window.cpp)
+  window.cpp
+  window_loss.cpp)
 
 # main.cpp makes each program; shader_loader.cpp is compiled once per program,
 # the one piece in which the two builds differ.

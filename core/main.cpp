@@ -12,6 +12,7 @@
 #include "core/frame_pacing.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/leak_check.h"
 #include "core/light_material.h"
 #include "core/menu.h"
 #include "core/pause.h"
@@ -20,12 +21,16 @@
 #include "core/rules.h"
 #include "core/swap_interval.h"
 #include "core/window.h"
+#include "core/window_loss.h"
 #include "resources/shader_loader.h"
 #include "resources/texture_registry.h"
 
 int main(int argc, char** argv)
 {
+    // Before glutInit, which already asks the server about a window manager.
+    answerWindowErrors();
     openGameWindow(&argc, argv);
+    checkLeaksAtTheEnd();
 
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);

@@ -13,6 +13,7 @@
 #include "core/menu.h"
 #include "core/rules.h"
 #include "core/window.h"
+#include "core/window_loss.h"
 
 namespace {
 
@@ -155,6 +156,12 @@ void pacePlay()
 
 void windowStatus(int state)
 {
+    // The server unmaps a shown window that another program destroys: the
+    // game ends with its window.
+    if (state == GLUT_HIDDEN) {
+        endIfWindowGone();
+    }
+    watchUnmappedWindow(state == GLUT_HIDDEN);
     const bool hidden = state == GLUT_HIDDEN || state == GLUT_FULLY_COVERED;
     if (hidden == g_windowHidden) {
         return;
