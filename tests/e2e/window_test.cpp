@@ -23,6 +23,9 @@ class GameWindow : public ::testing::TestWithParam<const char*> {
 
 TEST_P(GameWindow, OpensAt80x80WithTheFrameRateInItsTitleAndEndsWhenClosed)
 {
+    // The close ends the game with status 0, in the sanitizer build with its
+    // leak check clean.
+    session.checkLeaks = true;
     ASSERT_TRUE(openSession(session));
     ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
 
@@ -42,6 +45,7 @@ TEST_P(GameWindow, OpensAt80x80WithTheFrameRateInItsTitleAndEndsWhenClosed)
 
     closeWindow(session);
     ASSERT_TRUE(waitForExit(session, 5000));
+    EXPECT_EQ(session.exitStatus, 0) << gameStderr(session);
 }
 
 TEST_P(GameWindow, TheMenusRedrawAtASteadyPaceAndAnswerKeysAtOnce)

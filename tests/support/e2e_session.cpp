@@ -1,5 +1,6 @@
 #include "support/e2e_session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <array>
@@ -161,6 +162,10 @@ bool launchGame(GameSession& session, const std::string& binary, const std::vect
         dup2(out, 1);
         dup2(err, 2);
         setenv("DISPLAY", session.display.c_str(), 1);
+        if (session.checkLeaks) {
+            setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+            setenv("LSAN_OPTIONS", "suppressions=" MIREVAULT_SOURCE_DIR "/tests/leak_suppressions.txt", 1);
+        }
         std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -289,6 +294,42 @@ void closeWindow(GameSession& session)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+    XCloseDisplay(display);
+}
+
+void destroyWindow(GameSession& session)
+{
+    Display* display = XOpenDisplay(session.display.c_str());
+    if (!display) {
+        return;
+    }
+    XDestroyWindow(display, std::strtoul(session.windowId.c_str(), nullptr, 10));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void killXServer(GameSession& session)
+{
+    if (session.xvfbPid > 0) {
+        kill(session.xvfbPid, SIGKILL);
+        waitpid(session.xvfbPid, nullptr, 0);
+        session.xvfbPid = -1;
+    }
+}
+
+void setStaleWindowManagerCheck(GameSession& session)
+{
+    Display* display = XOpenDisplay(session.display.c_str());
+    if (!display) {
+        return;
+    }
+    // A window id that no client has made: the server refuses every request
+    // about it.
+    const Window gone = 0x12345;
+    XChangeProperty(display, DefaultRootWindow(display),
+                    XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&gone), 1);
+    XSync(display, False);
     XCloseDisplay(display);
 }
 

@@ -17,6 +17,9 @@ struct GameSession {
     std::string windowId;        // X window id of the game, once found
     bool exited = false;
     int exitStatus = -1; // exit code, or 128 + signal
+    // A sanitizer build of the game checks its leaks at the end, with the
+    // suppressions of the GL driver, and a leak turns its status into 1.
+    bool checkLeaks = false;
 };
 
 // Starts Xvfb and a scratch directory holding a copy of the source tree's
@@ -48,6 +51,14 @@ std::string windowGeometry(GameSession& session);
 bool screenshot(GameSession& session, const std::string& path);
 // Closes the game window the way a window manager would.
 void closeWindow(GameSession& session);
+// Destroys the game window from another client, as a crashed window manager
+// or a desktop tool may.
+void destroyWindow(GameSession& session);
+// Kills the X server under the game, as a crashed desktop session does.
+void killXServer(GameSession& session);
+// Leaves the root window naming a window manager's check window that does not
+// exist, as a window manager killed without clean-up does.
+void setStaleWindowManagerCheck(GameSession& session);
 // Unmaps and maps the game window again, as minimising and restoring it do.
 void hideWindow(GameSession& session);
 void showWindow(GameSession& session);
