@@ -15,6 +15,10 @@ void initKeyboard()
 
 void keyboardDown(unsigned char key, int, int)
 {
+    // Only a key that was up is a new press: a repeat while held is none.
+    if (g_keyboard->current[key] == 0) {
+        g_keyboard->tapped[key] = 1;
+    }
     g_keyboard->current[key] = 1;
 }
 
@@ -43,6 +47,9 @@ bool isSpecialCode(int key)
 void specialDown(int key)
 {
     if (isSpecialCode(key)) {
+        if (g_keyboard->specialCurrent[key] == 0) {
+            g_keyboard->specialTapped[key] = 1;
+        }
         g_keyboard->specialCurrent[key] = 1;
     }
 }
@@ -63,8 +70,9 @@ bool specialHeld(int key)
 
 bool specialPressed(int key)
 {
-    return isSpecialCode(key) && g_keyboard->specialCurrent[key] != 0 &&
-           g_keyboard->specialPrevious[key] == 0;
+    return isSpecialCode(key) &&
+           ((g_keyboard->specialCurrent[key] != 0 && g_keyboard->specialPrevious[key] == 0) ||
+            g_keyboard->specialTapped[key] != 0);
 }
 
 bool keyHeld(unsigned char key)
@@ -74,11 +82,13 @@ bool keyHeld(unsigned char key)
 
 bool keyPressed(unsigned char key)
 {
-    return g_keyboard->current[key] != 0 && g_keyboard->previous[key] == 0;
+    return (g_keyboard->current[key] != 0 && g_keyboard->previous[key] == 0) || g_keyboard->tapped[key] != 0;
 }
 
 void endFrame()
 {
     g_keyboard->previous = g_keyboard->current;
     g_keyboard->specialPrevious = g_keyboard->specialCurrent;
+    g_keyboard->tapped.fill(0);
+    g_keyboard->specialTapped.fill(0);
 }

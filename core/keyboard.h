@@ -1,6 +1,7 @@
 // Keyboard polling: the GLUT key callbacks mark characters and special keys
 // (the arrows) in tables, and the game step compares them with copies taken
-// at the end of the previous step.
+// at the end of the previous step. A press is also latched until a step has
+// seen it, so that a tap shorter than a step still acts once.
 #pragma once
 
 #include <array>
@@ -14,6 +15,10 @@ struct KeyboardState {
     // The same for GLUT's special keys, by their code (arrows, function keys).
     std::array<std::uint8_t, 256> specialCurrent{};
     std::array<std::uint8_t, 256> specialPrevious{};
+    // Entry k is 1 when the key went down since the end of the previous
+    // step, even if it is already up again.
+    std::array<std::uint8_t, 256> tapped{};
+    std::array<std::uint8_t, 256> specialTapped{};
 };
 
 // GLUT's codes of the arrow keys, as its special-key callbacks report them.
@@ -32,10 +37,11 @@ void specialDown(int key);
 void specialUp(int key);
 // Down now.
 bool keyHeld(unsigned char key);
-// Down now and not down at the end of the previous step.
+// Went down since the end of the previous step: down now and not down then,
+// or pressed and released again in between. True for one step per press.
 bool keyPressed(unsigned char key);
 // The same questions for a special key; false outside 0 to 255.
 bool specialHeld(int key);
 bool specialPressed(int key);
-// Ages the tables: called at the end of every game step.
+// Ages the tables and forgets the taps: called at the end of every game step.
 void endFrame();

@@ -109,6 +109,101 @@ TEST_F(GameTest, SpaceOnPlayStartsAGameWithoutTogglingTheMap)
     EXPECT_FALSE(g_mapView);
 }
 
+namespace {
+
+// Where a key is tapped or held, and what one press of it does there.
+enum class Place { Title, Play, Paused };
+
+struct PressCase {
+    const char* name;
+    Place place;
+    unsigned char key;
+};
+
+// What the game shows, for telling whether a press acted once, twice or not.
+struct Shown {
+    bool menu;
+    int screen;
+    bool paused;
+    bool map;
+    bool operator==(const Shown& o) const
+    {
+        return menu == o.menu && screen == o.screen && paused == o.paused && map == o.map;
+    }
+};
+
+Shown shown()
+{
+    return {g_menu->shown, g_menu->screen, g_paused, g_mapView};
+}
+
+class OnePress : public GameTest, public ::testing::WithParamInterface<PressCase> {
+  protected:
+    // Brings the game to the case's place, the key tables at rest.
+    void goTo(Place place)
+    {
+        if (place != Place::Title) {
+            tap(' ');
+            ASSERT_FALSE(g_menu->shown);
+        }
+        if (place == Place::Paused) {
+            tap(27);
+            ASSERT_TRUE(g_paused);
+        }
+        step();
+    }
+};
+
+} // namespace
+
+TEST_P(OnePress, ATwoMillisecondTapBetweenTwoStepsActsExactlyOnce)
+{
+    const PressCase c = GetParam();
+    goTo(c.place);
+    const Shown before = shown();
+
+    // Down and up again 2 ms later, both between two steps.
+    keyboardDown(c.key, 0, 0);
+    g_testNow += 2;
+    keyboardUp(c.key, 0, 0);
+    step(18);
+    const Shown after = shown();
+    EXPECT_FALSE(after == before) << "the tap was lost";
+    for (int i = 0; i < 5; ++i) {
+        step();
+        EXPECT_TRUE(shown() == after) << "the tap acted again in step " << i;
+    }
+}
+
+TEST_P(OnePress, AHeldKeyActsOnceHoweverItRepeats)
+{
+    const PressCase c = GetParam();
+    goTo(c.place);
+    const Shown before = shown();
+
+    keyboardDown(c.key, 0, 0);
+    step();
+    const Shown after = shown();
+    EXPECT_FALSE(after == before);
+    for (int i = 0; i < 10; ++i) {
+        // The keyboard's auto-repeat reports the held key as down again.
+        keyboardDown(c.key, 0, 0);
+        step();
+        EXPECT_TRUE(shown() == after) << "the held key acted again in step " << i;
+    }
+    keyboardUp(c.key, 0, 0);
+    step();
+    EXPECT_TRUE(shown() == after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OnePress,
+    ::testing::Values(PressCase{"TitleDown", Place::Title, 's'}, PressCase{"TitleUp", Place::Title, 'z'},
+                      PressCase{"TitlePlay", Place::Title, ' '}, PressCase{"PlayEscape", Place::Play, 27},
+                      PressCase{"PlayMap", Place::Play, ' '}, PressCase{"PausedEscape", Place::Paused, 27},
+                      PressCase{"PausedSpace", Place::Paused, ' '}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
 TEST_F(GameTest, PQuitsOnlyInPlay)
 {
     keyboardDown('p', 0, 0);

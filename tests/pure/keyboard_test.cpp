@@ -41,23 +41,45 @@ TEST_F(Keyboard, AHeldKeyIsPressedOnTheFirstStepOnly)
     EXPECT_FALSE(keyPressed('z'));
 }
 
-TEST_F(Keyboard, KeyPressedAndReleasedBetweenTwoStepsIsNeverSeen)
+TEST_F(Keyboard, KeyPressedAndReleasedBetweenTwoStepsReadsAsPressedOnceAndNeverHeld)
 {
     keyboardDown(' ', 0, 0);
     keyboardUp(' ', 0, 0);
+    EXPECT_TRUE(keyPressed(' '));
+    EXPECT_FALSE(keyHeld(' '));
+    endFrame();
     EXPECT_FALSE(keyPressed(' '));
     EXPECT_FALSE(keyHeld(' '));
     endFrame();
     EXPECT_FALSE(keyPressed(' '));
 }
 
+TEST_F(Keyboard, AKeyReleasedAndPressedAgainBetweenTwoStepsIsANewPress)
+{
+    keyboardDown(27, 0, 0);
+    endFrame();
+    ASSERT_FALSE(keyPressed(27));
+    keyboardUp(27, 0, 0);
+    keyboardDown(27, 0, 0);
+    EXPECT_TRUE(keyPressed(27));
+    EXPECT_TRUE(keyHeld(27));
+    endFrame();
+    EXPECT_FALSE(keyPressed(27));
+    EXPECT_TRUE(keyHeld(27));
+}
+
 TEST_F(Keyboard, RepeatedDownWhileHeldChangesNothing)
 {
     keyboardDown('d', 0, 0);
     endFrame();
-    keyboardDown('d', 0, 0);
-    EXPECT_TRUE(keyHeld('d'));
-    EXPECT_FALSE(keyPressed('d'));
+    for (int step = 0; step < 5; ++step) {
+        // An auto-repeat reports the held key as down again, once or more.
+        keyboardDown('d', 0, 0);
+        keyboardDown('d', 0, 0);
+        EXPECT_TRUE(keyHeld('d'));
+        EXPECT_FALSE(keyPressed('d'));
+        endFrame();
+    }
 }
 
 TEST_F(Keyboard, EveryCharacterCodeHasItsOwnEntry)
