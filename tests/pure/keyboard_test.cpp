@@ -154,6 +154,16 @@ TEST_F(Keyboard, SpecialKeysHaveTheirOwnTableAgedWithTheCharacters)
     endFrame();
     specialDown(ARROW_UP);
     EXPECT_TRUE(specialPressed(ARROW_UP)); // pressed again after its release
+
+    // A tap between two steps reads as pressed once, never as held.
+    specialUp(ARROW_UP);
+    endFrame();
+    specialDown(ARROW_DOWN);
+    specialUp(ARROW_DOWN);
+    EXPECT_TRUE(specialPressed(ARROW_DOWN));
+    EXPECT_FALSE(specialHeld(ARROW_DOWN));
+    endFrame();
+    EXPECT_FALSE(specialPressed(ARROW_DOWN));
 }
 
 TEST_F(Keyboard, SpecialCodesOutsideTheTableAreIgnored)
