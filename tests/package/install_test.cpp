@@ -213,6 +213,39 @@ void playFromAnEmptyFolder(const std::string& launcher, const Start& start, cons
     EXPECT_EQ(gameStderr(session).find("impossible"), std::string::npos) << gameStderr(session);
 }
 
+// The launcher answers --help and --version itself, wherever they stand on
+// the line, and starts nothing: with no display to open, a game started
+// would fail with GLUT's complaint and status 1.
+void answersWithoutAWindow(const std::string& launcher, const std::string& version)
+{
+    struct Question {
+        const char* arguments;
+        std::vector<std::string> said; // lines the answer holds
+    };
+    const std::string versionLine = "mirevault " + version + "\n";
+    const Question questions[] = {
+        {"--help",
+         {"Utilisation : mirevault [--no-geometry] [options de GLUT]\n", "--no-geometry", "--version"}},
+        {"--no-geometry -display :0 --help", {"Utilisation : mirevault"}},
+        {"--version", {versionLine}},
+        {"--no-geometry --version", {versionLine}},
+    };
+    for (const Question& question : questions) {
+        SCOPED_TRACE(launcher + " " + question.arguments);
+        const CommandResult answer = run("env -u DISPLAY " + shellWord(launcher) + " " + question.arguments);
+        EXPECT_EQ(answer.status, 0) << answer.output;
+        for (const std::string& line : question.said) {
+            EXPECT_NE(answer.output.find(line), std::string::npos) << answer.output;
+        }
+        EXPECT_EQ(answer.output.find("failed to open display"), std::string::npos) << answer.output;
+    }
+    // Only the exact words are questions: anything else still goes to the
+    // game, which here finds no display.
+    const CommandResult started = run("env -u DISPLAY " + shellWord(launcher) + " --helpful");
+    EXPECT_EQ(started.status, 1) << started.output;
+    EXPECT_NE(started.output.find("failed to open display"), std::string::npos) << started.output;
+}
+
 } // namespace
 
 TEST(Package, IsNamedAndDescribedForDebianAndItsFilesPassTheirValidators)
@@ -248,9 +281,12 @@ TEST(Package, IsNamedAndDescribedForDebianAndItsFilesPassTheirValidators)
     EXPECT_EQ(exec, "/usr/games/mirevault");
     EXPECT_TRUE(exists(root + exec)) << exec;
 
-    const CommandResult metainfo = run("appstreamcli validate --no-net " +
-                                       shellWord(root + "/usr/share/metainfo/" + APP_ID + ".metainfo.xml"));
+    const std::string metainfoPath = root + "/usr/share/metainfo/" + APP_ID + ".metainfo.xml";
+    const CommandResult metainfo = run("appstreamcli validate --no-net " + shellWord(metainfoPath));
     EXPECT_EQ(metainfo.status, 0) << metainfo.output;
+    // The game has no home on the web yet: no address stands in for one.
+    EXPECT_EQ(run("grep -c example " + shellWord(metainfoPath)).output, "0\n");
+    EXPECT_EQ(field(package, "Homepage"), "");
 
     const CommandResult manual = run("man --warnings -l -Tutf8 " +
                                      shellWord(root + "/usr/share/man/man6/mirevault.6.gz") + " >/dev/null");
@@ -280,6 +316,7 @@ TEST(Package, UnpackedAnywhereItsLauncherStartsTheGameFromAnEmptyFolder)
     ASSERT_EQ(symlink(launcher.c_str(), link.c_str()), 0);
 
     for (const std::string& path : {launcher, link}) {
+        answersWithoutAWindow(path, field(package, "Version"));
         for (const Start& start : STARTS) {
             playFromAnEmptyFolder(path, start, root + "/usr/lib/games/mirevault",
                                   root + "/usr/share/games/mirevault");
@@ -323,6 +360,7 @@ TEST(Package, InstalledWithAptItStartsFromItsDesktopEntryAndPurgesWithoutATrace)
     const std::string entry = "/usr/share/applications/" + APP_ID + ".desktop";
     const std::string exec = trimmed(run("sed -n 's/^Exec=//p' " + shellWord(entry)).output);
     ASSERT_FALSE(exec.empty()) << "no Exec line in " << entry;
+    answersWithoutAWindow(exec, field(package, "Version"));
     for (const Start& start : STARTS) {
         playFromAnEmptyFolder(exec, start, "/usr/lib/games/mirevault", "/usr/share/games/mirevault");
     }
