@@ -184,7 +184,7 @@ class WholeGame : public GameTest {
         if (player.lives < lives) {
             ASSERT_EQ(player.lives, lives - 1) << "two lives in one step, game " << game;
             if (lostAt >= 0) {
-                ASSERT_GE(gameMilliseconds() - lostAt, 1500) << "game " << game;
+                ASSERT_GT(gameMilliseconds() - lostAt, 1500) << "game " << game;
             }
             lostAt = gameMilliseconds();
         }
