@@ -5,9 +5,10 @@
 
 #include <chrono>
 
+#include "core/globals.h"
+
 namespace {
 ClockSource g_clockSource = nullptr;
-int g_gameTime = 0;
 } // namespace
 
 int elapsedMilliseconds()
@@ -29,11 +30,6 @@ void setClockSource(ClockSource source)
 int gameMilliseconds()
 {
     return g_gameTime;
-}
-
-void advanceGameClock(int milliseconds)
-{
-    g_gameTime += milliseconds;
 }
 
 void resetGameClock()

@@ -31,6 +31,8 @@ int g_itemCellY = 0;
 int g_goalCellX = 0;
 int g_goalCellY = 0;
 
+int g_gameTime = 0;
+
 bool g_mapView = false;
 bool g_paused = false;
 

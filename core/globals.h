@@ -41,6 +41,11 @@ extern int g_itemCellY;
 extern int g_goalCellX;
 extern int g_goalCellY;
 
+// Game time of play in msec: the sum of the play steps, each capped, so that
+// a stalled process loses no more than one step's worth of play however long
+// it stood still. 0 at start-up; advanced only by the play step.
+extern int g_gameTime;
+
 // Map view instead of the HUD; toggled by space in play, kept across games.
 extern bool g_mapView;
 

@@ -5,19 +5,19 @@
 
 #include <GL/glut.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 #include "actors/monster.h"
-#include "actors/movement.h"
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/menu.h"
 #include "core/pause.h"
-#include "core/random.h"
+#include "core/rules/game_deal.h"
+#include "core/rules/play_step.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -27,33 +27,10 @@
 
 namespace {
 
-constexpr float TOUCH_DISTANCE = 0.6f;
-constexpr float MILLISECONDS_PER_SECOND = 1000.0f;
 constexpr std::uint32_t MAZE_SIZE = 7;
-constexpr int MONSTER_SPAN = 4;
-constexpr int ITEM_SPAN = 5;
-// However long the machine stalled, one step of play covers at most this
-// much game time.
-constexpr float MAX_STEP_SECONDS = 0.25f;
-constexpr int MAX_STEP_MILLISECONDS = 250;
-// After a touch the player is spared for more than this long, in game time
-// (a stall of the process must not turn into a second touch), and for as
-// long as the map view stays open.
-constexpr int PROTECTION_MILLISECONDS = 1500;
-// The monster steers in pieces short enough that a walk always ends within
-// its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
-// within its one degree (pi rad/s x 0.01 s < 2 degrees): at longer steps it
-// could swing round its target for ever.
-constexpr float MONSTER_PIECE_SECONDS = 0.01f;
 
 const char SPACE = ' ';
 const char ESCAPE = 27;
-
-// The cell of a stored coordinate.
-int cellOf(float v)
-{
-    return static_cast<int>(v + 0.5f);
-}
 
 bool eitherHeld(char lower, char upper)
 {
@@ -65,26 +42,35 @@ bool eitherPressed(char lower, char upper)
     return keyPressed(lower) || keyPressed(upper);
 }
 
-// Points the monster at the cell after its own on the route from the
-// player's cell to the monster's; without one it keeps its target.
-void retargetMonster(int playerColumn, int playerRow, int monsterColumn, int monsterRow)
+// The play step's view of the game being played, through the globals.
+PlayWorld gameWorld()
 {
-    const std::unique_ptr<Path> path = findPath(*g_maze, playerColumn, playerRow, monsterColumn, monsterRow);
-    if (path && path->next) {
-        const int n = path->next->cell;
-        const int w = static_cast<int>(g_maze->width);
-        setMonsterTarget(*g_monster, Vector3f(static_cast<float>(n % w), static_cast<float>(n / w), 0.0f));
-    }
+    return PlayWorld{*g_maze,     *g_player,   *g_monster,  g_itemCarried, g_itemCellX,
+                     g_itemCellY, g_goalCellX, g_goalCellY, g_mapView,     g_gameTime};
 }
 
-// Draws an interior cell, column first, again and again until it is not
-// the given one: the item and the goal never lie under the player.
-void drawCellOtherThan(int column, int row, int& drawnColumn, int& drawnRow)
+// What the key tables mean for a step of play: z and w ahead (w for QWERTY
+// keyboards), s back (s wins over z); q and a left, d right (d wins over q).
+// The arrows walk too, for keyboards where z, q, s, d are elsewhere.
+PlayInput readPlayInput()
 {
-    do {
-        drawnColumn = randomCell(ITEM_SPAN);
-        drawnRow = randomCell(ITEM_SPAN);
-    } while (drawnColumn == column && drawnRow == row);
+    PlayInput input;
+    if (eitherHeld('z', 'Z') || eitherHeld('w', 'W') || specialHeld(ARROW_UP)) {
+        input.forward = 1.0f;
+    }
+    if (eitherHeld('s', 'S') || specialHeld(ARROW_DOWN)) {
+        input.forward = -1.0f;
+    }
+    if (eitherHeld('q', 'Q') || eitherHeld('a', 'A') || specialHeld(ARROW_LEFT)) {
+        input.strafe = -1.0f;
+    }
+    if (eitherHeld('d', 'D') || specialHeld(ARROW_RIGHT)) {
+        input.strafe = 1.0f;
+    }
+    input.toggleMap = keyPressed(SPACE);
+    input.pause = keyPressed(ESCAPE);
+    input.quit = eitherHeld('p', 'P');
+    return input;
 }
 
 // The pictures of the game being replaced: each new game loads its own set,
@@ -129,96 +115,40 @@ void menuStep()
 int g_previousTime = 0;
 bool g_playing = false;
 
+// One step of play on the key tables and the clock; acts on what it did.
 void playStep()
 {
-    // Escape stops everything at once: this step neither moves nor counts.
-    if (keyPressed(ESCAPE)) {
+    const PlayInput input = readPlayInput();
+    int milliseconds = 0;
+    // Escape stops everything at once, before the clock is read.
+    if (!input.pause) {
+        const int now = elapsedMilliseconds();
+        if (!g_playing) {
+            g_previousTime = now;
+            g_playing = true;
+        }
+        milliseconds = now - g_previousTime;
+    }
+
+    PlayWorld world = gameWorld();
+    const PlayEvents events = stepPlay(world, input, milliseconds);
+    if (events.paused) {
         pausePlay();
         return;
     }
-
-    const int now = elapsedMilliseconds();
-    if (!g_playing) {
-        g_previousTime = now;
-        g_playing = true;
-    }
-    float dt = static_cast<float>(now - g_previousTime) / MILLISECONDS_PER_SECOND;
-    dt = std::clamp(dt, 0.0f, MAX_STEP_SECONDS);
-    advanceGameClock(std::clamp(now - g_previousTime, 0, MAX_STEP_MILLISECONDS));
-
-    if (keyPressed(SPACE)) {
-        g_mapView = !g_mapView;
-        if (g_mapView) {
-            rebuildMapList();
-        }
-    }
-
-    Player& player = *g_player;
-    if (!g_mapView) {
-        float forward = 0.0f, strafe = 0.0f;
-        // The arrows walk too, for keyboards where z, q, s, d are elsewhere.
-        if (eitherHeld('z', 'Z') || eitherHeld('w', 'W') || specialHeld(ARROW_UP)) {
-            forward = 1.0f;
-        }
-        if (eitherHeld('s', 'S') || specialHeld(ARROW_DOWN)) {
-            forward = -1.0f;
-        }
-        if (eitherHeld('q', 'Q') || eitherHeld('a', 'A') || specialHeld(ARROW_LEFT)) {
-            strafe = -1.0f;
-        }
-        if (eitherHeld('d', 'D') || specialHeld(ARROW_RIGHT)) {
-            strafe = 1.0f;
-        }
-        if (forward != 0.0f || strafe != 0.0f) {
-            movePlayer(player, dt, forward, strafe);
-        }
-    }
-
-    if (eitherHeld('p', 'P')) {
+    if (events.quit) {
         std::exit(0);
     }
-
-    // A step with no time in it is still a step: the monster reports arrival.
-    Monster& monster = *g_monster;
-    float left = dt;
-    do {
-        const float piece = std::min(left, MONSTER_PIECE_SECONDS);
-        if (updateMonster(monster, piece)) {
-            retargetMonster(cellOf(player.position.x), cellOf(player.position.y), cellOf(monster.position.x),
-                            cellOf(monster.position.y));
-        }
-        left -= piece;
-    } while (left > 0.0f);
-
-    // The protection ends only in a step with the map view closed, once its
-    // 1.5 s of play are over: the player who looks at the map after a touch
-    // stays spared until the map is closed. Ending it here, before the touch,
-    // lets the monster touch again in this very step.
-    if (player.hit && !g_mapView && gameMilliseconds() - player.hitTime > PROTECTION_MILLISECONDS) {
-        player.hit = false;
+    if (events.mapOpened) {
+        rebuildMapList();
     }
-    if ((monster.position - player.position).length() < TOUCH_DISTANCE && !player.hit) {
-        player.hit = true;
-        player.lives -= 1;
-        player.hitTime = gameMilliseconds();
-        if (player.lives < 0) {
-            g_menu->shown = true;
-            g_menu->screen = SCREEN_GAME_OVER;
-        }
+    if (events.itemPickedUp) {
+        onItemPickedUp();
     }
-
-    if (!g_itemCarried) {
-        const Vector3f item(static_cast<float>(g_itemCellX), static_cast<float>(g_itemCellY), 0.0f);
-        if ((item - player.position).length() < TOUCH_DISTANCE) {
-            g_itemCarried = true;
-            onItemPickedUp();
-        }
-    } else {
-        const Vector3f goal(static_cast<float>(g_goalCellX), static_cast<float>(g_goalCellY), 0.0f);
-        if ((goal - player.position).length() < TOUCH_DISTANCE) {
-            g_menu->shown = true;
-            g_menu->screen = SCREEN_WIN;
-        }
+    // A win in the same step overrides the game over.
+    if (events.won || events.lost) {
+        g_menu->shown = true;
+        g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
     }
 
     g_previousTime = elapsedMilliseconds();
@@ -248,7 +178,6 @@ void idle()
 
 void startNewGame()
 {
-    g_itemCarried = false;
     g_paused = false;
     releaseGameTextures();
 
@@ -260,25 +189,14 @@ void startNewGame()
 
     g_player = std::make_unique<Player>(1.0f, 1.0f);
 
-    const int monsterRow = randomCell(MONSTER_SPAN);
-    const int monsterColumn = randomCell(MONSTER_SPAN);
+    const Vector3f monsterStart = dealMonsterStart();
     if (g_monster) {
         releaseMonsterList(*g_monster);
     }
-    g_monster = std::make_unique<Monster>(
-        Vector3f(static_cast<float>(monsterColumn), static_cast<float>(monsterRow), 0.0f));
+    g_monster = std::make_unique<Monster>(monsterStart);
 
-    const int playerColumn = cellOf(g_player->position.x);
-    const int playerRow = cellOf(g_player->position.y);
-    drawCellOtherThan(playerColumn, playerRow, g_itemCellX, g_itemCellY);
-
-    retargetMonster(playerColumn, playerRow, monsterColumn, monsterRow);
-    // A monster dealt onto the player's own cell has no next cell: it waits
-    // there instead of walking out of the maze, through its walls, to the
-    // far point it was made facing.
-    if (monsterColumn == playerColumn && monsterRow == playerRow) {
-        setMonsterTarget(*g_monster, g_monster->position);
-    }
+    PlayWorld world = gameWorld();
+    dealErrand(world);
 
     // The map view outlives a game; a new maze needs its own map list before
     // the next frame draws it.
@@ -289,10 +207,7 @@ void startNewGame()
 
 void onItemPickedUp()
 {
-    const int playerColumn = cellOf(g_player->position.x);
-    const int playerRow = cellOf(g_player->position.y);
-    drawCellOtherThan(playerColumn, playerRow, g_goalCellX, g_goalCellY);
-
-    const std::unique_ptr<Path> path = findPath(*g_maze, playerColumn, playerRow, g_goalCellX, g_goalCellY);
+    const std::unique_ptr<Path> path = findPath(*g_maze, cellOf(g_player->position.x),
+                                                cellOf(g_player->position.y), g_goalCellX, g_goalCellY);
     buildPathList(*g_maze, path.get());
 }

@@ -7,5 +7,6 @@
 void idle();
 // Replaces the maze, player, monster and item of the previous game.
 void startNewGame();
-// Chooses the goal cell and lays the guide line to it.
+// Lays the guide line from the player's cell to the goal that the play step
+// chose on picking the item up.
 void onItemPickedUp();

@@ -1,0 +1,32 @@
+// The draws that deal a game, in the order every game has drawn them.
+#include "core/rules/game_deal.h"
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/random.h"
+
+namespace {
+constexpr int MONSTER_SPAN = 4;
+} // namespace
+
+Vector3f dealMonsterStart()
+{
+    const int row = randomCell(MONSTER_SPAN);
+    const int column = randomCell(MONSTER_SPAN);
+    return Vector3f(static_cast<float>(column), static_cast<float>(row), 0.0f);
+}
+
+void dealErrand(PlayWorld& world)
+{
+    world.itemCarried = false;
+    const int playerColumn = cellOf(world.player.position.x);
+    const int playerRow = cellOf(world.player.position.y);
+    pickCellOtherThan(playerColumn, playerRow, world.itemCellX, world.itemCellY);
+
+    const int monsterColumn = cellOf(world.monster.position.x);
+    const int monsterRow = cellOf(world.monster.position.y);
+    retargetMonster(world, playerColumn, playerRow, monsterColumn, monsterRow);
+    if (monsterColumn == playerColumn && monsterRow == playerRow) {
+        setMonsterTarget(world.monster, world.monster.position);
+    }
+}
