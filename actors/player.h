@@ -59,3 +59,9 @@ void applyCamera();
 // one of their own; with none (null) the pointer is left where it is.
 using PointerWarp = void (*)(int x, int y);
 void setPointerWarp(PointerWarp warp);
+
+// What the pointer does to the view, as the game sets it (g_mouseLook).
+struct MouseLook {
+    bool still = false;         // play is paused: the view and the pointer are left alone
+    PointerWarp warp = nullptr; // null: the pointer stays where it is
+};

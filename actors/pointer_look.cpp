@@ -4,16 +4,14 @@
 #include "actors/player.h"
 
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 
 namespace {
 
-PointerWarp installedWarp = nullptr; // null: the pointer stays where it is
-
 void warpPointer(int x, int y)
 {
-    if (installedWarp != nullptr) {
-        installedWarp(x, y);
+    if (g_mouseLook.warp != nullptr) {
+        g_mouseLook.warp(x, y);
     }
 }
 
@@ -21,13 +19,13 @@ void warpPointer(int x, int y)
 
 void setPointerWarp(PointerWarp warp)
 {
-    installedWarp = warp;
+    g_mouseLook.warp = warp;
 }
 
 void passiveMotion(int x, int y)
 {
     // A paused game leaves the view and the pointer alone.
-    if (g_paused && g_menu && !g_menu->shown) {
+    if (g_mouseLook.still && g_menu && !g_menu->shown) {
         return;
     }
     const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);

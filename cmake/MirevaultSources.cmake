@@ -14,9 +14,11 @@ set(MIREVAULT_GL_SOURCES
   camera.cpp
   clock.cpp
   frame.cpp
+  game_step.cpp
   generation.cpp
   geometry_lists.cpp
   hud.cpp
+  key_callbacks.cpp
   leak_check.cpp
   light_material.cpp
   map_view.cpp
@@ -28,8 +30,8 @@ set(MIREVAULT_GL_SOURCES
   pause.cpp
   pause_screen.cpp
   player.cpp
-  rules.cpp
   scene_target.cpp
+  scheduler.cpp
   screen_quad.cpp
   swap_interval.cpp
   texture_registry.cpp

@@ -16,14 +16,14 @@
 #include "core/clock.h"
 #include "core/frame_pacing.h"
 #include "core/globals.h"
-#include "core/hud.h"
 #include "core/light_material.h"
-#include "core/menu.h"
-#include "core/pause.h"
-#include "core/pause_screen.h"
 #include "core/render_scale.h"
 #include "core/scene_target.h"
-#include "core/screen_layout.h"
+#include "core/scheduler.h"
+#include "core/screens/hud.h"
+#include "core/screens/menu.h"
+#include "core/screens/pause_screen.h"
+#include "core/screens/screen_layout.h"
 #include "core/swap_interval.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
@@ -34,27 +34,23 @@ namespace {
 constexpr float MARKER_RADIUS = 0.1f;
 constexpr float MARKER_HEIGHT = 0.5f;
 
-// Frames drawn since the title last changed, and when it changed (msec).
-bool g_countStarted = false;
-int g_frameCount = 0;
-int g_lastTitleTime = 0;
-
 // Counts frames and puts the rate in the title a little more than once a second.
 void updateFrameRateTitle()
 {
-    if (!g_countStarted) {
-        g_lastTitleTime = elapsedMilliseconds();
-        g_countStarted = true;
+    Scheduler& s = g_scheduler;
+    if (!s.countStarted) {
+        s.lastTitleTime = elapsedMilliseconds();
+        s.countStarted = true;
     }
     const int now = elapsedMilliseconds();
-    if (now - g_lastTitleTime > 1000) {
+    if (now - s.lastTitleTime > 1000) {
         char title[64];
-        std::snprintf(title, sizeof title, "Mirevault - %d FPS", g_frameCount);
+        std::snprintf(title, sizeof title, "Mirevault - %d FPS", s.frameCount);
         glutSetWindowTitle(title);
-        g_lastTitleTime = now;
-        g_frameCount = 0;
+        s.lastTitleTime = now;
+        s.frameCount = 0;
     }
-    ++g_frameCount;
+    ++s.frameCount;
 }
 
 void drawScene(double aspect)
@@ -161,8 +157,8 @@ void chooseFirstScale(int width, int height)
 
 void restartFrameRateCount()
 {
-    g_countStarted = false;
-    g_frameCount = 0;
+    g_scheduler.countStarted = false;
+    g_scheduler.frameCount = 0;
 }
 
 void display()

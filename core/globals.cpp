@@ -6,8 +6,9 @@
 #include "core/frame_pacing.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
-#include "core/menu.h"
 #include "core/render_scale.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
 #include "maze/maze_grid.h"
 
 int g_windowWidth = 0;
@@ -42,3 +43,5 @@ RenderScale g_renderScale = [] {
     scale.fixed = true;
     return scale;
 }();
+Scheduler g_scheduler;
+MouseLook g_mouseLook;

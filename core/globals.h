@@ -13,6 +13,8 @@ struct Player;
 struct Monster;
 struct FramePacer;
 struct RenderScale;
+struct MouseLook;
+struct Scheduler;
 
 // Window size in pixels, stored by reshape; 0 until the window is first shown.
 extern int g_windowWidth;
@@ -60,3 +62,12 @@ extern FramePacer g_framePacer;
 // whole window, so that tests and benchmarks draw full frames, until main
 // lets it follow what the frames cost.
 extern RenderScale g_renderScale;
+// When the game steps: the sleep, the menus' pace, the clock of play and the
+// frame-rate count. Owned by core/scheduler, made with the program and lives
+// for the run; main puts idle in it as the step.
+extern Scheduler g_scheduler;
+
+// What the pointer does to the view: held still by the pause (core/pause
+// sets it with g_paused), and the pointer warp tests install. Read by mouse
+// look; lives for the run.
+extern MouseLook g_mouseLook;

@@ -10,15 +10,17 @@
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
+#include "core/game_step.h"
 #include "core/globals.h"
+#include "core/key_callbacks.h"
 #include "core/keyboard.h"
 #include "core/leak_check.h"
 #include "core/light_material.h"
-#include "core/menu.h"
 #include "core/pause.h"
 #include "core/random.h"
 #include "core/render_scale.h"
-#include "core/rules.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
 #include "core/swap_interval.h"
 #include "core/window.h"
 #include "core/window_loss.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutPositionFunc(windowMoved);
+    g_scheduler.step = idle;
     glutIdleFunc(idle);
     glutKeyboardFunc(keyDownWaking);
     glutKeyboardUpFunc(keyUpWaking);

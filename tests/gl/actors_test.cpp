@@ -12,7 +12,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 #include "core/window.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"

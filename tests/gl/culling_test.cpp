@@ -12,7 +12,7 @@
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 #include "maze/maze_grid.h"
 #include "model/obj_parser.h"
 #include "support/play_view.h"

@@ -12,8 +12,8 @@
 #include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
-#include "core/hud.h"
-#include "core/menu.h"
+#include "core/screens/hud.h"
+#include "core/screens/menu.h"
 #include "core/window.h"
 #include "maze/maze_grid.h"
 

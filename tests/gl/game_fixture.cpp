@@ -6,14 +6,15 @@
 
 #include "core/clock.h"
 #include "core/frame_pacing.h"
+#include "core/game_step.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
-#include "core/menu.h"
 #include "core/pause.h"
 #include "core/random.h"
 #include "core/render_scale.h"
-#include "core/rules.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
 #include "core/window.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
@@ -71,12 +72,13 @@ void GameTest::SetUp()
     createLightAndMaterials();
     g_menu = std::make_unique<MenuState>(makeMenu());
     g_mapView = false;
-    g_paused = false;
     // Frames that are compared must not depend on how busy the machine is:
     // the scene is drawn at the whole window unless a test says otherwise.
     g_renderScale = RenderScale{};
     g_renderScale.fixed = true;
     g_framePacer = FramePacer{};
+    setPaused(false);
+    g_scheduler.step = idle;
     drainGlErrors();
 }
 
@@ -84,7 +86,7 @@ void GameTest::TearDown()
 {
     // The next test starts with its window shown and the game awake.
     windowStatus(GLUT_FULLY_RETAINED);
-    g_paused = false;
+    setPaused(false);
     sleepOrWake();
     setClockSource(nullptr);
     setRandomSource(nullptr);

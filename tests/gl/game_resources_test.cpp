@@ -16,7 +16,7 @@
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
 #include "support/capture.h"

@@ -15,17 +15,19 @@
 #include "core/clock.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/key_codes.h"
 #include "core/keyboard.h"
-#include "core/menu.h"
 #include "core/pause.h"
-#include "core/pause_layout.h"
-#include "core/pause_screen.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
+#include "core/screens/pause_layout.h"
+#include "core/screens/pause_screen.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
 
 namespace {
 
-const unsigned char ESCAPE = 27;
+const unsigned char ESCAPE = KEY_ESCAPE;
 
 class Pause : public GameTest {
   protected:

@@ -23,7 +23,7 @@
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 #include "maze/maze_grid.h"
 #include "resources/shader_loader.h"
 #include "support/play_view.h"

@@ -18,9 +18,9 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/frame.h"
+#include "core/game_step.h"
 #include "core/globals.h"
-#include "core/menu.h"
-#include "core/rules.h"
+#include "core/screens/menu.h"
 #include "core/window.h"
 #include "window_pixels.h"
 

@@ -5,9 +5,9 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "core/frame.h"
+#include "core/game_step.h"
 #include "core/globals.h"
-#include "core/menu.h"
-#include "core/rules.h"
+#include "core/screens/menu.h"
 #include "gl/game_fixture.h"
 #include "maze/maze_grid.h"
 #include <cstdio>

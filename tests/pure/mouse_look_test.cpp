@@ -7,7 +7,7 @@
 
 #include "actors/player.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 
 namespace {
 

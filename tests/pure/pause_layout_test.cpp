@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pause_layout.h"
+#include "core/screens/pause_layout.h"
 
 namespace {
 

@@ -273,3 +273,25 @@ TEST_F(PlayStep, AMonsterDealtOntoThePlayersCellWaitsThere)
     EXPECT_EQ(game.itemCellY, 4);
     EXPECT_FALSE(game.itemCarried);
 }
+
+TEST_F(PlayStep, TheOpenMapSparesThePlayerUntilItIsClosed)
+{
+    Game game;
+    game.touchStep(20);
+    ASSERT_EQ(game.player.lives, 4);
+    PlayInput toggle;
+    toggle.toggleMap = true;
+    stepPlay(game.world, toggle, 20);
+    ASSERT_TRUE(game.mapView);
+    // Ten seconds of play with the map open and the monster on the player.
+    for (int i = 0; i < 40; ++i) {
+        game.touchStep(250);
+    }
+    EXPECT_EQ(game.player.lives, 4);
+    EXPECT_TRUE(game.player.hit);
+    game.monster.position = game.player.position;
+    game.monster.target = game.monster.position;
+    stepPlay(game.world, toggle, 20);
+    EXPECT_FALSE(game.mapView);
+    EXPECT_EQ(game.player.lives, 3);
+}

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/screen_layout.h"
+#include "core/screens/screen_layout.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Hearts for the lives left and the blood of the last touch, fading over
 // the 1.5 s of game time that the player is spared after it.
-#include "core/hud.h"
+#include "core/screens/hud.h"
 
 #include <GL/glew.h>
 
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
-#include "core/screen_layout.h"
-#include "core/screen_quad.h"
+#include "core/screens/screen_layout.h"
+#include "core/screens/screen_quad.h"
 #include "resources/texture_registry.h"
 
 namespace {

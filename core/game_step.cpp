@@ -1,7 +1,7 @@
 // The game step: menu navigation, the paused step, or one step of play
 // (movement, monster, touch, item and goal), then the keys are aged and a
 // redraw is asked for.
-#include "core/rules.h"
+#include "core/game_step.h"
 
 #include <GL/glut.h>
 
@@ -13,11 +13,13 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/key_codes.h"
 #include "core/keyboard.h"
-#include "core/menu.h"
 #include "core/pause.h"
 #include "core/rules/game_deal.h"
 #include "core/rules/play_step.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -28,9 +30,6 @@
 namespace {
 
 constexpr std::uint32_t MAZE_SIZE = 7;
-
-const char SPACE = ' ';
-const char ESCAPE = 27;
 
 bool eitherHeld(char lower, char upper)
 {
@@ -67,8 +66,8 @@ PlayInput readPlayInput()
     if (eitherHeld('d', 'D') || specialHeld(ARROW_RIGHT)) {
         input.strafe = 1.0f;
     }
-    input.toggleMap = keyPressed(SPACE);
-    input.pause = keyPressed(ESCAPE);
+    input.toggleMap = keyPressed(KEY_SPACE);
+    input.pause = keyPressed(KEY_ESCAPE);
     input.quit = eitherHeld('p', 'P');
     return input;
 }
@@ -102,18 +101,13 @@ void menuStep()
     if (eitherPressed('s', 'S') && menu.screen != SCREEN_HELP_PAGE) {
         menu.screen = (menu.screen + 1) % 3;
     }
-    if (keyPressed(SPACE)) {
+    if (keyPressed(KEY_SPACE)) {
         menuAction();
         if (menu.screen == SCREEN_PLAY) {
             startNewGame();
         }
     }
 }
-
-// The clock of play: restarted whenever play begins or resumes, so that time
-// spent in a menu or paused is not walked through in the first step.
-int g_previousTime = 0;
-bool g_playing = false;
 
 // One step of play on the key tables and the clock; acts on what it did.
 void playStep()
@@ -123,11 +117,11 @@ void playStep()
     // Escape stops everything at once, before the clock is read.
     if (!input.pause) {
         const int now = elapsedMilliseconds();
-        if (!g_playing) {
-            g_previousTime = now;
-            g_playing = true;
+        if (!g_scheduler.playing) {
+            g_scheduler.previousPlayTime = now;
+            g_scheduler.playing = true;
         }
-        milliseconds = now - g_previousTime;
+        milliseconds = now - g_scheduler.previousPlayTime;
     }
 
     PlayWorld world = gameWorld();
@@ -151,7 +145,7 @@ void playStep()
         g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
     }
 
-    g_previousTime = elapsedMilliseconds();
+    g_scheduler.previousPlayTime = elapsedMilliseconds();
 }
 
 } // namespace
@@ -159,10 +153,10 @@ void playStep()
 void idle()
 {
     if (g_menu->shown) {
-        g_playing = false;
+        g_scheduler.playing = false;
         menuStep();
     } else if (g_paused) {
-        g_playing = false;
+        g_scheduler.playing = false;
         pausedStep();
     } else {
         playStep();
@@ -178,7 +172,7 @@ void idle()
 
 void startNewGame()
 {
-    g_paused = false;
+    setPaused(false);
     releaseGameTextures();
 
     if (g_maze) {

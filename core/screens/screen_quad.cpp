@@ -1,9 +1,9 @@
 // The whole-screen picture quad.
-#include "core/screen_quad.h"
+#include "core/screens/screen_quad.h"
 
 #include <GL/glew.h>
 
-#include "core/screen_layout.h"
+#include "core/screens/screen_layout.h"
 
 void drawPictureQuad(float width, float height)
 {

@@ -1,14 +1,14 @@
 // The menu pictures: which one is shown, what space does on each, and the
 // quad that shows it.
-#include "core/menu.h"
+#include "core/screens/menu.h"
 
 #include <GL/glew.h>
 
 #include <cstdlib>
 
 #include "core/globals.h"
-#include "core/screen_layout.h"
-#include "core/screen_quad.h"
+#include "core/screens/screen_layout.h"
+#include "core/screens/screen_quad.h"
 #include "resources/texture_registry.h"
 
 MenuState makeMenu()

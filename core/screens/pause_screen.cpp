@@ -1,12 +1,12 @@
 // The paused frame: a translucent black sheet over the play frame and the
 // panel picture in its middle.
-#include "core/pause_screen.h"
+#include "core/screens/pause_screen.h"
 
 #include <GL/glew.h>
 
 #include "core/globals.h"
-#include "core/menu.h"
-#include "core/pause_layout.h"
+#include "core/screens/menu.h"
+#include "core/screens/pause_layout.h"
 #include "resources/texture_registry.h"
 
 void drawPauseScreen(int windowWidth, int windowHeight)

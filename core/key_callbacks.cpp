@@ -1,0 +1,33 @@
+// Key events reach the tables and wake the game for the step that reads them.
+#include "core/key_callbacks.h"
+
+#include "core/keyboard.h"
+#include "core/scheduler.h"
+#include "core/window.h"
+
+void keyDownWaking(unsigned char key, int x, int y)
+{
+    keyboardDown(key, x, y);
+    wakeForAStep();
+}
+
+void keyUpWaking(unsigned char key, int x, int y)
+{
+    // A release must be seen too, or the next press of the key would not
+    // read as new.
+    keyboardUp(key, x, y);
+    wakeForAStep();
+}
+
+void specialDownWaking(int key, int x, int y)
+{
+    specialKeyDown(key, x, y);
+    specialDown(key);
+    wakeForAStep();
+}
+
+void specialUpWaking(int key, int, int)
+{
+    specialUp(key);
+    wakeForAStep();
+}

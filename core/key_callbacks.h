@@ -1,0 +1,10 @@
+// The GLUT keyboard callbacks the game registers: they mark the key tables,
+// then give a sleeping game one step, since keys are read only by a step.
+#pragma once
+
+void keyDownWaking(unsigned char key, int x, int y);
+void keyUpWaking(unsigned char key, int x, int y);
+// GLUT special-key callbacks: F11 switches full screen; every special key
+// (the arrows walk) is marked in its table, and a sleeping game gets a step.
+void specialDownWaking(int key, int x, int y);
+void specialUpWaking(int key, int x, int y);

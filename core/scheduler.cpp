@@ -1,0 +1,90 @@
+// The game's sleep and the menus' pace: which of GLUT's callbacks runs the
+// next step, if any.
+#include "core/scheduler.h"
+
+#include <GL/glut.h>
+
+#include "core/clock.h"
+#include "core/frame_pacing.h"
+#include "core/globals.h"
+#include "core/screens/menu.h"
+
+namespace {
+
+bool menuPaced()
+{
+    return g_scheduler.menusPaced && g_menu->shown && !gameAsleep();
+}
+
+void menuTick(int)
+{
+    g_scheduler.menuTimerPending = false;
+    // The timer may outlive the menu that asked for it.
+    if (menuPaced() && g_scheduler.step) {
+        g_scheduler.step();
+    } else {
+        sleepOrWake();
+    }
+}
+
+bool playPaced()
+{
+    return g_scheduler.playPaced && !g_menu->shown && !gameAsleep() && g_framePacer.sleeping;
+}
+
+void playTick(int)
+{
+    g_scheduler.playTimerPending = false;
+    if (playPaced() && g_scheduler.step) {
+        g_scheduler.step();
+    } else {
+        sleepOrWake();
+    }
+}
+
+} // namespace
+
+bool gameAsleep()
+{
+    return g_scheduler.windowHidden || (g_paused && !g_menu->shown);
+}
+
+void sleepOrWake()
+{
+    const bool menuTimed = menuPaced();
+    const bool playTimed = playPaced();
+    const bool step = !gameAsleep() && !menuTimed && !playTimed;
+    if (step != g_scheduler.stepping) {
+        glutIdleFunc(step ? g_scheduler.step : nullptr);
+        g_scheduler.stepping = step;
+    }
+    if (menuTimed && !g_scheduler.menuTimerPending) {
+        g_scheduler.menuTimerPending = true;
+        glutTimerFunc(MENU_STEP_MILLISECONDS, menuTick, 0);
+    }
+    // One timer at a time: a step a key woke early leaves the paced one due.
+    if (playTimed && !g_scheduler.playTimerPending) {
+        g_scheduler.playTimerPending = true;
+        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_framePacer, steadyMilliseconds())), playTick, 0);
+    }
+}
+
+void wakeForAStep()
+{
+    if (!g_scheduler.stepping) {
+        glutIdleFunc(g_scheduler.step);
+        g_scheduler.stepping = true;
+    }
+}
+
+void paceMenus()
+{
+    g_scheduler.menusPaced = true;
+    sleepOrWake();
+}
+
+void pacePlay()
+{
+    g_scheduler.playPaced = true;
+    sleepOrWake();
+}

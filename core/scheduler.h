@@ -1,0 +1,59 @@
+// When the game steps: GLUT's idle callback taken away while a step would
+// change nothing on screen (the game's sleep), a shown menu stepped on a
+// timer at a steady pace and play at the display's, and the record of all
+// three that g_scheduler holds.
+#pragma once
+
+// Everything that decides when a step runs and how the frames are counted.
+// One instance for the whole run, g_scheduler (core/globals.h).
+struct Scheduler {
+    // The game step that GLUT's idle callback and the menu timer run (idle);
+    // set at start-up, null until then.
+    void (*step)() = nullptr;
+    // The window is unmapped (minimised) or wholly under other windows.
+    bool windowHidden = false;
+    // GLUT's idle callback is in place: the game steps as fast as it can.
+    bool stepping = true;
+    // A shown menu is a still picture that only keys change: it steps on a
+    // GLUT timer about 30 times a second instead of as fast as the machine
+    // can draw it (a key still gets its step at once). Off until start-up
+    // turns it on, so that tests driving idle themselves get no timer steps.
+    bool menusPaced = false;
+    bool menuTimerPending = false;
+    // Play whose swap does not wait for the display (a software rasteriser,
+    // a driver without swap control) steps on a GLUT timer at the display's
+    // rate: between steps the process sleeps in GLUT's wait for events, so a
+    // key or a pointer motion is still taken at once and seen by the very
+    // next step. Off until start-up turns it on, like the menus' pace.
+    bool playPaced = false;
+    bool playTimerPending = false;
+    // The clock of play: restarted whenever play begins or resumes, so that
+    // time spent in a menu or paused is not walked through in the first step.
+    bool playing = false;
+    int previousPlayTime = 0; // msec of elapsed time at the end of the last play step
+    // Frames drawn since the title last showed the rate, and when it did (msec).
+    bool countStarted = false;
+    int frameCount = 0;
+    int lastTitleTime = 0;
+};
+
+// Shown menus step about every 33 ms.
+constexpr unsigned int MENU_STEP_MILLISECONDS = 33;
+
+// True while stepping would change nothing on screen: play is paused, or the
+// window is hidden or fully covered (in any screen).
+bool gameAsleep();
+// Removes GLUT's idle callback while the game is asleep and puts it back
+// once it is awake; called after every step and change of state.
+void sleepOrWake();
+// Puts the idle callback back for at least one step; a game still asleep
+// after that step takes it away again.
+void wakeForAStep();
+// From now on a shown menu steps and redraws about 30 times a second on a
+// GLUT timer rather than on every idle call; start-up turns it on once the
+// callbacks are in place.
+void paceMenus();
+// From now on play whose swap is seen not to wait for the display steps on a
+// GLUT timer at the display's rate (core/frame_pacing.h) instead of as fast
+// as the machine can draw; start-up turns it on with the menus' pace.
+void pacePlay();
