@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "actors/monster.h"
+#include "math/angles.h"
 #include "math/quaternion.h"
 
 namespace {
 
 constexpr float ARRIVAL_DISTANCE = 0.01f;
-constexpr float ONE_DEGREE = 0.017453292f; // radians
-constexpr float TURN_RATE = 3.1415925f;    // radians per second, just under half a turn
-constexpr float WALK_SPEED = 1.5f;         // units per second
+constexpr float ONE_DEGREE = RADIANS_PER_DEGREE_F;
+constexpr float TURN_RATE = 3.1415925f; // radians per second, just under half a turn
+constexpr float WALK_SPEED = 1.5f;      // units per second
 
 } // namespace
 
@@ -58,7 +59,7 @@ float monsterFacingDegrees(const Vector3f& heading)
     cosine = cosine + heading.y * -1.0f;
     cosine = cosine + heading.z * 0.0f;
     const float radians = static_cast<float>(std::acos(static_cast<double>(cosine)));
-    float degrees = static_cast<float>(radians * 180.0 / static_cast<double>(3.1415927f));
+    float degrees = static_cast<float>(radians * 180.0 / static_cast<double>(PI_F));
     // Up component of front x heading: a heading towards -x turns clockwise.
     if (heading.y * 0.0f - heading.x * -1.0f < 0.0f) {
         degrees = -degrees;

@@ -4,15 +4,17 @@
 
 #include <cmath>
 
+#include "math/angles.h"
 #include "math/quaternion.h"
 
 namespace {
 
-// 0.1 degree per pixel (pi/180 with the single-precision pi); the minus sign
-// turns the view right for a pointer moved right, down for one moved down.
+// 0.1 degree per pixel (pi/180 with the single-precision pi, in double); the
+// minus sign turns the view right for a pointer moved right, down for one
+// moved down.
 float lookAngle(int offset)
 {
-    return static_cast<float>(offset * 0.017453293005625408 / -10.0);
+    return static_cast<float>(offset * (static_cast<double>(PI_F) / 180.0) / -10.0);
 }
 
 // A pitch step is refused once the horizontal part of the view would be

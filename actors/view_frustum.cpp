@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-namespace {
+#include "math/angles.h"
 
-constexpr double PI = 3.14159265358979323846;
+namespace {
 
 double dot3(const double* a, const double* b)
 {

@@ -29,19 +29,15 @@
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/key_callbacks.h"
-#include "core/keyboard.h"
-#include "core/light_material.h"
 #include "core/pause.h"
-#include "core/random.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
+#include "core/startup.h"
 #include "core/swap_interval.h"
 #include "core/window.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
-#include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
 #include "support/play_view.h"
 
 namespace {
@@ -79,28 +75,25 @@ void timed(const char* step, const std::function<void()>& body)
     g_startUpSteps.push_back({step, millisecondsSince(start)});
 }
 
-// The game-wide objects, made as start-up makes them and in its order.
+// Start-up's groups of steps end one after the other: each takes the time
+// since the previous one ended.
+Clock::time_point g_stepStart;
+void startUpStepDone(const char* step)
+{
+    g_startUpSteps.push_back({step, millisecondsSince(g_stepStart)});
+    g_stepStart = Clock::now();
+}
+
+// The game-wide objects, made by the game's own start-up.
 void startUp(int* argc, char** argv)
 {
     timed("window", [&] {
         openGameWindow(argc, argv);
         glutDisplayFunc(display);
         reshape(WINDOW_WIDTH, WINDOW_HEIGHT);
-        setLightModel();
-        initGlew();
     });
-    timed("programs", [] {
-        checkShaderSupport();
-        g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
-        g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
-    });
-    timed("keyboard, registry, light", [] {
-        initKeyboard();
-        initTextures();
-        seedRandom(0);
-        createLightAndMaterials();
-    });
-    timed("menu pictures", [] { g_menu = std::make_unique<MenuState>(makeMenu()); });
+    g_stepStart = Clock::now();
+    startUpGame(startUpStepDone);
 }
 
 // Start-up to the first menu frame on screen, then a new game to its first

@@ -29,10 +29,12 @@ set(MIREVAULT_GL_SOURCES
   path_list.cpp
   pause.cpp
   pause_screen.cpp
+  projections.cpp
   player.cpp
   scene_target.cpp
   scheduler.cpp
   screen_quad.cpp
+  startup.cpp
   swap_interval.cpp
   texture_registry.cpp
   window.cpp

@@ -4,7 +4,6 @@
 #include "core/frame.h"
 
 #include <GL/glew.h>
-#include <GL/glu.h>
 #include <GL/glut.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "core/screens/hud.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_screen.h"
+#include "core/screens/projections.h"
 #include "core/screens/screen_layout.h"
 #include "core/swap_interval.h"
 #include "maze/map_view.h"
@@ -100,35 +100,16 @@ void drawScene(double aspect)
     }
 }
 
-// The map is laid out for 800 x 600: the same mirrored overlay over the
-// window's fitted 4:3 area scales it and keeps it centred. Leaves the
-// model-view matrix current and returns the area.
-ScreenRect applyMapProjection(int width, int height)
-{
-    const ScreenRect area = fitted4x3(width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(DESIGN_WIDTH, 0, DESIGN_HEIGHT, 0, 0, 50);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(area.x, area.y, area.width, area.height);
-    return area;
-}
-
 void drawOverlay(int width, int height)
 {
-    // Overlay: mirrored orthographic, x from the right edge, y from the top.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(width, 0, height, 0, 0, 50);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(0, 0, width, height);
+    applyMirroredWindowOverlay(width, height);
 
     applyMaterial(g_overlayMaterial.get());
     glDisable(GL_LIGHTING);
     if (g_mapView) {
-        const ScreenRect area = applyMapProjection(width, height);
+        // The map is laid out for 800 x 600: the mirrored overlay over the
+        // window's fitted 4:3 area scales it and keeps it centred.
+        const ScreenRect area = applyFittedOverlay(width, height, true);
         drawMap(g_player->position, g_monster->position,
                 static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
@@ -191,15 +172,12 @@ void display()
     // the scene from shading what it hides. A scaled scene is cheap enough
     // without, and its stretched edge would show the mask around the map.
     if (play && g_mapView && !scaled) {
-        applyMapProjection(width, height);
+        applyFittedOverlay(width, height, true);
         maskUnderParchment();
     }
-    glMatrixMode(GL_PROJECTION);
-    glViewport(0, 0, sceneWidth, sceneHeight);
-    glLoadIdentity();
-    gluPerspective(50.0, static_cast<double>(width) / height, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    // A scaled scene keeps the window's aspect on its smaller target.
+    const double aspect = playAspect(g_windowWidth, g_windowHeight);
+    applyPlayPerspective(sceneWidth, sceneHeight, aspect);
 
     double sceneMs = 0.0;
     if (!play) {
@@ -207,7 +185,7 @@ void display()
         drawMenu();
     } else {
         const double sceneStart = steadyMilliseconds();
-        drawScene(static_cast<double>(width) / height);
+        drawScene(aspect);
         // What the scene costs to draw, finished, for the render scale; a
         // fixed scale needs no figure and keeps the frame unbroken.
         if (!g_renderScale.fixed) {

@@ -5,27 +5,20 @@
 // After GLUT's own header: freeglut's window position callback.
 #include <GL/freeglut_ext.h>
 
-#include <memory>
-
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/key_callbacks.h"
-#include "core/keyboard.h"
 #include "core/leak_check.h"
-#include "core/light_material.h"
 #include "core/pause.h"
-#include "core/random.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
-#include "core/screens/menu.h"
+#include "core/startup.h"
 #include "core/swap_interval.h"
 #include "core/window.h"
 #include "core/window_loss.h"
-#include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
 
 int main(int argc, char** argv)
 {
@@ -56,19 +49,7 @@ int main(int argc, char** argv)
     glutPassiveMotionFunc(passiveMotion);
     glutSetCursor(GLUT_CURSOR_NONE);
 
-    setLightModel();
-    initGlew();
-
-    checkShaderSupport();
-    g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
-    g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
-
-    initKeyboard();
-    initTextures();
-    seedRandom(0);
-
-    createLightAndMaterials();
-    g_menu = std::make_unique<MenuState>(makeMenu());
+    startUpGame();
     // The title menu is a still picture: no need to redraw it flat out.
     paceMenus();
     // Play follows the display's rate: through the swap where the driver

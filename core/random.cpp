@@ -7,6 +7,7 @@
 
 namespace {
 unsigned long g_next = 0; // the generator's state, 32-bit arithmetic
+int g_drawCount = 0;      // draws since the last seeding
 RandomSource g_source = nullptr;
 
 int generatorValue()
@@ -19,11 +20,14 @@ int generatorValue()
 void seedRandom(unsigned seed)
 {
     g_next = seed;
+    g_drawCount = 0;
 }
 
 int nextRandom()
 {
-    return g_source ? g_source() : generatorValue();
+    const int value = generatorValue();
+    ++g_drawCount;
+    return g_source ? g_source(g_drawCount, value) : value;
 }
 
 int drawOverSpan(int span)

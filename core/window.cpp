@@ -2,7 +2,6 @@
 #include "core/window.h"
 
 #include <GL/glew.h>
-#include <GL/glu.h>
 #include <GL/glut.h>
 // After GLUT's own header: freeglut's full-screen toggle and GLUT_FULL_SCREEN.
 #include <GL/freeglut_ext.h>
@@ -11,6 +10,7 @@
 
 #include "actors/player.h"
 #include "core/globals.h"
+#include "core/screens/projections.h"
 
 namespace {
 
@@ -67,14 +67,7 @@ void initGlew()
 
 void reshape(int width, int height)
 {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // A window minimised to no height must not give an infinite aspect.
-    const double aspect = height > 0 ? static_cast<double>(width) / height : 1.0;
-    gluPerspective(50.0, aspect, 0.1, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    applyPlayPerspective(width, height, playAspect(width, height));
     g_windowWidth = width;
     g_windowHeight = height;
     if (recentreAfterResize && (width != switchedFromWidth || height != switchedFromHeight)) {

@@ -5,15 +5,11 @@
 #include <GL/glew.h>
 
 #include "actors/player.h"
-#include "core/clock.h"
 #include "core/globals.h"
+#include "core/rules/timing.h"
 #include "core/screens/screen_layout.h"
 #include "core/screens/screen_quad.h"
 #include "resources/texture_registry.h"
-
-namespace {
-constexpr float FADE_DURATION = 1500.0f; // in msec
-} // namespace
 
 void drawHud()
 {
@@ -29,8 +25,8 @@ void drawHud()
     // shape. The play step ends the protection; the fade follows the same
     // clock.
     if (player.hit) {
-        const float elapsed = static_cast<float>(gameMilliseconds() - player.hitTime);
-        glColor4f(1, 1, 1, 1 - elapsed / FADE_DURATION);
+        const float elapsed = static_cast<float>(g_gameTime - player.hitTime);
+        glColor4f(1, 1, 1, 1 - elapsed / static_cast<float>(PROTECTION_MILLISECONDS));
         bindTexture(player.bloodTexture);
         drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
     }

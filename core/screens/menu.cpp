@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/globals.h"
-#include "core/screens/screen_layout.h"
+#include "core/screens/projections.h"
 #include "core/screens/screen_quad.h"
 #include "resources/texture_registry.h"
 
@@ -57,13 +57,7 @@ void drawMenu()
 
     // The pictures are made for 800 x 600: they are scaled to the largest 4:3
     // area of the window, and the frame's clear leaves the bars black.
-    const ScreenRect area = fitted4x3(g_windowWidth, g_windowHeight);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, DESIGN_WIDTH, DESIGN_HEIGHT, 0, 0, 50);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(area.x, area.y, area.width, area.height);
+    applyFittedOverlay(g_windowWidth, g_windowHeight, false);
 
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_layout.h"
+#include "core/screens/projections.h"
 #include "resources/texture_registry.h"
 
 void drawPauseScreen(int windowWidth, int windowHeight)
@@ -14,12 +15,7 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     const ScreenRect panel = pausePanelRect(windowWidth, windowHeight);
 
     // Window pixels from the bottom left, over everything already drawn.
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, windowWidth, 0, windowHeight, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(0, 0, windowWidth, windowHeight);
+    applyWindowPixels(windowWidth, windowHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);

@@ -9,17 +9,15 @@
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
-#include "core/light_material.h"
 #include "core/pause.h"
 #include "core/random.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
-#include "core/screens/menu.h"
+#include "core/startup.h"
 #include "core/window.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
 
 int g_testNow = 0;
 std::map<int, int> g_scriptedDraws;
@@ -33,19 +31,11 @@ int drivenClock()
 }
 
 // The generator's own sequence, but with the scripted draws replaced.
-int scriptedRandom()
+int scriptedRandom(int draw, int generatorValue)
 {
-    static bool seeded = false;
-    static unsigned long next = 0;
-    if (!seeded || g_drawCount == 0) {
-        next = 0;
-        seeded = true;
-    }
-    next = (next * 1103515245ul + 12345ul) & 0xFFFFFFFFul;
-    const int value = static_cast<int>((next / 65536ul) % 32768ul);
-    ++g_drawCount;
-    const auto scripted = g_scriptedDraws.find(g_drawCount);
-    return scripted != g_scriptedDraws.end() ? scripted->second : value;
+    g_drawCount = draw;
+    const auto scripted = g_scriptedDraws.find(draw);
+    return scripted != g_scriptedDraws.end() ? scripted->second : generatorValue;
 }
 
 } // namespace
@@ -61,16 +51,14 @@ void GameTest::SetUp()
     g_scriptedDraws.clear();
     setClockSource(drivenClock);
     resetGameClock();
-    setRandomSource(scriptedRandom);
 
-    initKeyboard();
+    createGameObjects();
     *g_keyboard = KeyboardState{};
-    initTextures();
+    // Built once for all the tests: start-up's programs cost a compile each.
     if (g_phongProgram == 0) {
         g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
-    createLightAndMaterials();
-    g_menu = std::make_unique<MenuState>(makeMenu());
+    setRandomSource(scriptedRandom);
     g_mapView = false;
     // Frames that are compared must not depend on how busy the machine is:
     // the scene is drawn at the whole window unless a test says otherwise.

@@ -100,7 +100,7 @@ void recordingCalls(const std::function<void()>& draw)
 }
 
 int g_draws = 0;
-int countingSource()
+int countingSource(int, int)
 {
     return (++g_draws * 4099) % (RANDOM_MAX_VALUE + 1);
 }

@@ -29,6 +29,7 @@
 #include "core/random.h"
 #include "core/screens/menu.h"
 #include "core/window.h"
+#include "math/angles.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr int GAMES = 52;
 // Far more than any game needs: a game that takes longer is stuck.
 constexpr int MAX_STEPS_PER_GAME = 4000;
-constexpr float PI = 3.14159265f;
 
 // GLUT's warp makes the pointer arrive at the centre; the event that brings
 // is delivered like any other.
@@ -252,7 +252,7 @@ class WholeGame : public GameTest {
         const float aimX = static_cast<float>(ahead[far] % w), aimY = static_cast<float>(ahead[far] / w);
         const float dx = aimX - player.position.x, dy = aimY - player.position.y;
         float error = wrapDegrees((std::atan2(dy, dx) - std::atan2(player.direction.y, player.direction.x)) *
-                                  180.0f / PI);
+                                  180.0f / PI_F);
         // 0.1 degree per pixel, to the left for a pointer moved left; one
         // sweep of the pointer stays inside the window.
         const int offset = std::clamp(static_cast<int>(std::lround(-error * 10.0f)), -390, 390);

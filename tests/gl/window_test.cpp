@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/window.h"
+#include "math/angles.h"
 #include "support/gl_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Window, ReshapeSetsViewportPerspectiveAndStoresTheSize)
     GLfloat projection[16];
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
     // gluPerspective: m[5] = cot(fov / 2), m[0] = m[5] / aspect.
-    const float f = 1.0f / std::tan(25.0f * 3.14159265f / 180.0f);
+    const float f = 1.0f / std::tan(25.0f * PI_F / 180.0f);
     EXPECT_NEAR(projection[5], f, 1e-4f);
     EXPECT_NEAR(projection[0], f / (640.0f / 480.0f), 1e-4f);
     GLint mode;

@@ -18,23 +18,23 @@ namespace {
 // Counts the draws made while installed; the values vary so carving
 // explores different branches.
 int g_draws = 0;
-int countingSource()
+int countingSource(int, int)
 {
     ++g_draws;
     return (g_draws * 7919) % (RANDOM_MAX_VALUE + 1);
 }
-int alwaysMax()
+int alwaysMax(int, int)
 {
     ++g_draws;
     return RANDOM_MAX_VALUE;
 }
-int alwaysZero()
+int alwaysZero(int, int)
 {
     ++g_draws;
     return 0;
 }
 // The first draw (the start column) at its top, every later one at 0.
-int maxThenZero()
+int maxThenZero(int, int)
 {
     return g_draws++ == 0 ? RANDOM_MAX_VALUE : 0;
 }

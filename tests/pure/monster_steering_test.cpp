@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
+#include "math/angles.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(MonsterSteering, TurnsTheShorterWayAndCounterClockwiseWhenBehind)
 
 TEST(MonsterSteering, HalfADegreeOffSnapsAndWalksInTheSameStep)
 {
-    const float off = 0.5f * 3.14159265f / 180.0f;
+    const float off = 0.5f * PI_F / 180.0f;
     const Vector3f start(2, 3, 0);
     const Vector3f target(2 + 2 * std::cos(off), 3 + 2 * std::sin(off), 0);
     Monster monster = monsterAt(start, {1, 0, 0}, target);
@@ -179,7 +180,7 @@ TEST(MonsterFacing, TurnsTheModelsFrontOntoTheHeading)
         const float degrees = monsterFacingDegrees(c.heading);
         EXPECT_NEAR(degrees, c.degrees, 1e-3f) << c.heading.x << " " << c.heading.y;
         // The model's front (0, -1) turned by that angle lies along the heading.
-        const float a = degrees * 3.14159265f / 180.0f;
+        const float a = degrees * PI_F / 180.0f;
         EXPECT_NEAR(std::sin(a), c.heading.x, 1e-4f);
         EXPECT_NEAR(-std::cos(a), c.heading.y, 1e-4f);
     }

@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "core/globals.h"
 #include "core/screens/menu.h"
+#include "math/angles.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ Player lookingAlong(const Vector3f& direction)
 
 float degrees(float radians)
 {
-    return radians * 180.0f / 3.14159265f;
+    return radians * 180.0f / PI_F;
 }
 
 // Angle of the view above the ground plane.

@@ -253,13 +253,6 @@ TEST(Movement, AWalkableEdgeOfTheGridIsNeverCrossed)
 
 namespace {
 
-unsigned g_state = 1;
-int lcg()
-{
-    g_state = g_state * 1103515245u + 12345u;
-    return static_cast<int>((g_state >> 16) & 0x7fff);
-}
-
 // Cells reachable from (c, r) through open sides.
 std::vector<bool> reachableFrom(const MazeGrid& maze, int c, int r)
 {
@@ -299,8 +292,8 @@ bool joined(const MazeGrid& maze, int from, int to)
 // it started in, and a short step only ever crosses an open side.
 TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
 {
-    g_state = 12345;
-    setRandomSource(lcg);
+    // The game's generator deals the mazes, the walls and the moves alike.
+    seedRandom(12345);
     const float steps[] = {0.016f, 0.05f, 0.1f, 0.3f,
                            1.0f,   10.0f, 1e6f, std::numeric_limits<float>::infinity()};
     for (int mazeNumber = 0; mazeNumber < 30; ++mazeNumber) {
@@ -308,10 +301,10 @@ TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
         carveMaze(maze);
         for (int r = 1; r < SIZE - 1; ++r) {
             for (int c = 1; c < SIZE - 1; ++c) {
-                if (c < SIZE - 2 && lcg() % 3 == 0) {
+                if (c < SIZE - 2 && nextRandom() % 3 == 0) {
                     setWall(maze, c, r, WALL_POS_X, true);
                 }
-                if (r < SIZE - 2 && lcg() % 3 == 0) {
+                if (r < SIZE - 2 && nextRandom() % 3 == 0) {
                     setWall(maze, c, r, WALL_POS_Y, true);
                 }
             }
@@ -321,10 +314,10 @@ TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
 
         Player player = standingIn(maze, Vector3f(1, 1, 0), Vector3f(1, 0, 0));
         for (int move = 0; move < 400; ++move) {
-            turnYaw(player, lcg() % 1200 - 600);
-            const float dt = steps[lcg() % 8];
-            const float forward = static_cast<float>(lcg() % 3 - 1);
-            const float strafe = forward == 0 ? 1.0f : static_cast<float>(lcg() % 3 - 1);
+            turnYaw(player, nextRandom() % 1200 - 600);
+            const float dt = steps[nextRandom() % 8];
+            const float forward = static_cast<float>(nextRandom() % 3 - 1);
+            const float strafe = forward == 0 ? 1.0f : static_cast<float>(nextRandom() % 3 - 1);
             const int before = cellIndex(cellOf(player.position.x), cellOf(player.position.y));
             movePlayer(player, dt, forward, strafe);
 
@@ -340,5 +333,4 @@ TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
             }
         }
     }
-    setRandomSource(nullptr);
 }

@@ -22,7 +22,7 @@ namespace {
 // Values handed out in turn instead of the generator's, then 0.
 std::vector<int> g_draws;
 size_t g_drawn = 0;
-int scriptedDraw()
+int scriptedDraw(int, int)
 {
     return g_drawn < g_draws.size() ? g_draws[g_drawn++] : 0;
 }

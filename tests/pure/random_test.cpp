@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/random.h"
 
 namespace {
-int alwaysMax()
+int alwaysMax(int, int)
 {
     return RANDOM_MAX_VALUE;
 }
-int alwaysZero()
+int alwaysZero(int, int)
 {
     return 0;
 }
@@ -72,4 +73,39 @@ TEST(Random, TheLargestValueTakesTheSpansLastValueAndZeroTheFirst)
     EXPECT_EQ(drawOverSpan(5), 0);
     EXPECT_EQ(randomCell(5), 1);
     setRandomSource(nullptr);
+}
+
+namespace {
+// Draw 3 replaced, every other draw the generator's own.
+int thirdDrawIsMax(int draw, int generatorValue)
+{
+    return draw == 3 ? RANDOM_MAX_VALUE : generatorValue;
+}
+} // namespace
+
+TEST(Random, AScriptReplacesChosenDrawsWhileTheSequenceRunsOn)
+{
+    seedRandom(0);
+    std::vector<int> plain;
+    for (int i = 0; i < 6; ++i) {
+        plain.push_back(nextRandom());
+    }
+    seedRandom(0);
+    setRandomSource(thirdDrawIsMax);
+    std::vector<int> scripted;
+    for (int i = 0; i < 6; ++i) {
+        scripted.push_back(nextRandom());
+    }
+    // Seeding again counts the draws from 1 again.
+    seedRandom(0);
+    const int first = nextRandom();
+    nextRandom();
+    const int third = nextRandom();
+    setRandomSource(nullptr);
+    std::vector<int> expected = plain;
+    expected[2] = RANDOM_MAX_VALUE;
+    EXPECT_EQ(scripted, expected);
+    EXPECT_EQ(first, plain[0]);
+    EXPECT_EQ(third, RANDOM_MAX_VALUE);
+    ASSERT_NE(plain[2], RANDOM_MAX_VALUE);
 }
