@@ -137,7 +137,7 @@ void playStep()
         rebuildMapList();
     }
     if (events.itemPickedUp) {
-        onItemPickedUp();
+        layGuideLine();
     }
     // A win in the same step overrides the game over.
     if (events.won || events.lost) {
@@ -200,6 +200,13 @@ void startNewGame()
 }
 
 void onItemPickedUp()
+{
+    PlayWorld world = gameWorld();
+    pickGoalCell(world);
+    layGuideLine();
+}
+
+void layGuideLine()
 {
     const std::unique_ptr<Path> path = findPath(*g_maze, cellOf(g_player->position.x),
                                                 cellOf(g_player->position.y), g_goalCellX, g_goalCellY);
