@@ -31,8 +31,3 @@ int gameMilliseconds()
 {
     return g_gameTime;
 }
-
-void resetGameClock()
-{
-    g_gameTime = 0;
-}

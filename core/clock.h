@@ -16,5 +16,3 @@ void setClockSource(ClockSource source);
 
 // The game time of play in msec (g_gameTime).
 int gameMilliseconds();
-// Back to 0, as at start-up.
-void resetGameClock();

@@ -9,7 +9,9 @@
 #include "core/render_scale.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
+#include "core/window.h"
 #include "maze/maze_grid.h"
+#include "resources/texture_registry.h"
 
 int g_windowWidth = 0;
 int g_windowHeight = 0;
@@ -21,6 +23,7 @@ std::unique_ptr<LightSource> g_light;
 std::unique_ptr<Material> g_sceneMaterial;
 std::unique_ptr<Material> g_overlayMaterial;
 std::unique_ptr<MenuState> g_menu;
+std::unique_ptr<TextureRegistry> g_textureRegistry;
 
 std::unique_ptr<MazeGrid> g_maze;
 std::unique_ptr<Player> g_player;
@@ -45,3 +48,20 @@ RenderScale g_renderScale = [] {
 }();
 Scheduler g_scheduler;
 MouseLook g_mouseLook;
+FullScreenSwitch g_fullScreenSwitch;
+
+void resetPlayState()
+{
+    g_maze.reset();
+    g_player.reset();
+    g_monster.reset();
+    g_itemCarried = false;
+    g_itemCellX = g_itemCellY = 0;
+    g_goalCellX = g_goalCellY = 0;
+    g_gameTime = 0;
+    g_mapView = false;
+    g_paused = false;
+    g_mouseLook.still = false;
+    g_scheduler.playing = false;
+    g_scheduler.previousPlayTime = 0;
+}

@@ -1,42 +1,52 @@
-// The game's shared state: a few globals that the GLUT callbacks read and
-// write, all on the one GLUT thread.
+// The game's shared state: the few globals that the GLUT callbacks read and
+// write, all on the one GLUT thread, each with who makes it, who changes it
+// and how long it lives. Only forward declarations here: a module that uses
+// a record includes the record's own header.
 #pragma once
 
 #include <memory>
 
+struct FramePacer;
+struct FullScreenSwitch;
 struct KeyboardState;
 struct LightSource;
 struct Material;
-struct MenuState;
 struct MazeGrid;
-struct Player;
+struct MenuState;
 struct Monster;
-struct FramePacer;
-struct RenderScale;
 struct MouseLook;
+struct RenderScale;
+struct Player;
 struct Scheduler;
+struct TextureRegistry;
 
-// Window size in pixels, stored by reshape; 0 until the window is first shown.
+// Window size in pixels: stored by reshape (core/window), 0 until the window
+// is first shown.
 extern int g_windowWidth;
 extern int g_windowHeight;
 
-// Game-wide objects: created in main, live until the process ends, never null
-// once start-up has made them.
-extern std::unique_ptr<KeyboardState> g_keyboard;
-extern unsigned int g_phongProgram; // 0 when the program failed to build
-extern unsigned int g_bumpProgram;  // built, never drawn with
-extern std::unique_ptr<LightSource> g_light;
+// Game-wide objects: made by start-up (core/startup) and live until the
+// process ends; never null once start-up has made them.
+extern std::unique_ptr<KeyboardState> g_keyboard; // written by the key callbacks, aged by endFrame
+extern unsigned int g_phongProgram;               // 0 when the program failed to build
+extern unsigned int g_bumpProgram;                // built, never drawn with
+extern std::unique_ptr<LightSource> g_light;      // moved to the player every play frame
 extern std::unique_ptr<Material> g_sceneMaterial;
 extern std::unique_ptr<Material> g_overlayMaterial;
-extern std::unique_ptr<MenuState> g_menu;
+extern std::unique_ptr<MenuState> g_menu; // its screen changed by the steps and menuAction
+// Made by initTextures (resources/texture_registry), which start-up calls;
+// null until then.
+extern std::unique_ptr<TextureRegistry> g_textureRegistry;
 
 // Objects of one game: null until the first game is set up, then replaced
-// as a whole by every new game. Only touched while the menu is not shown.
+// as a whole by every startNewGame (core/game_step). Only touched while the
+// menu is not shown.
 extern std::unique_ptr<MazeGrid> g_maze;
 extern std::unique_ptr<Player> g_player;
 extern std::unique_ptr<Monster> g_monster;
 
-// The errand: the item's cell until it is carried, then the goal's cell.
+// The errand, dealt by startNewGame and moved on by the play step: the
+// item's cell until it is carried, then the goal's cell.
 extern bool g_itemCarried;
 extern int g_itemCellX;
 extern int g_itemCellY;
@@ -48,11 +58,13 @@ extern int g_goalCellY;
 // it stood still. 0 at start-up; advanced only by the play step.
 extern int g_gameTime;
 
-// Map view instead of the HUD; toggled by space in play, kept across games.
+// Map view instead of the HUD: toggled by space in the play step, kept across
+// games.
 extern bool g_mapView;
 
 // Play stands still under the pause panel: set by Escape or a hidden window
-// in play, cleared by Escape or space and by every new game.
+// in play, cleared by Escape or space, by p and by every new game; written
+// only through setPaused (core/pause).
 extern bool g_paused;
 
 // The pace of play (core/frame_pacing.h): the display's period and whether
@@ -62,12 +74,23 @@ extern FramePacer g_framePacer;
 // whole window, so that tests and benchmarks draw full frames, until main
 // lets it follow what the frames cost.
 extern RenderScale g_renderScale;
+
 // When the game steps: the sleep, the menus' pace, the clock of play and the
-// frame-rate count. Owned by core/scheduler, made with the program and lives
-// for the run; main puts idle in it as the step.
+// frame-rate count (core/scheduler). Lives for the run; start-up puts idle in
+// it as the step.
 extern Scheduler g_scheduler;
 
-// What the pointer does to the view: held still by the pause (core/pause
-// sets it with g_paused), and the pointer warp tests install. Read by mouse
-// look; lives for the run.
+// What the pointer does to the view (actors/player.h): held still while play
+// is paused (set by core/pause with g_paused), and the pointer warp the GLUT
+// shell or a test installs. Read by mouse look; lives for the run.
 extern MouseLook g_mouseLook;
+
+// What a switch to or from full screen leaves to do (core/window). Lives for
+// the run.
+extern FullScreenSwitch g_fullScreenSwitch;
+
+// Puts the state of play back as a fresh process has it before its first
+// game, keeping the game-wide objects: no game, nothing carried, no map view,
+// no pause, game time 0 and the clock of play stopped. For the tests, which
+// play many games in one process.
+void resetPlayState();

@@ -30,7 +30,7 @@ int nextRandom()
     return g_source ? g_source(g_drawCount, value) : value;
 }
 
-int drawOverSpan(int span)
+int pickOverSpan(int span)
 {
     const double u = nextRandom() / 32767.0;
     const float v = static_cast<float>(u * span);
@@ -39,7 +39,7 @@ int drawOverSpan(int span)
 
 int randomCell(int span)
 {
-    return drawOverSpan(span) + 1;
+    return pickOverSpan(span) + 1;
 }
 
 void setRandomSource(RandomSource source)

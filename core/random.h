@@ -11,7 +11,7 @@ void seedRandom(unsigned seed);
 int nextRandom();
 // A draw over span (> 0): r / 32767 scaled to span in single precision,
 // truncated and capped, so it always lies in 0 .. span - 1.
-int drawOverSpan(int span);
+int pickOverSpan(int span);
 // A cell coordinate drawn over span: 1 .. span.
 int randomCell(int span);
 

@@ -12,25 +12,6 @@
 #include "core/globals.h"
 #include "core/screens/projections.h"
 
-namespace {
-
-// The window's place on the screen before the switch to full screen, in
-// pixels, as GLUT reports it.
-struct WindowPlace {
-    int x = WINDOW_X, y = WINDOW_Y;
-    int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
-};
-WindowPlace windowedPlace;
-// A switch moves and resizes the window, in an order the window manager
-// chooses: the pointer is pulled to the centre again after the first reshape
-// that reports another size than the one the switch started from, and after
-// the first move, so that the view does not jump by the distance moved.
-bool recentreAfterResize = false;
-bool recentreAfterMove = false;
-int switchedFromWidth = 0, switchedFromHeight = 0;
-
-} // namespace
-
 void openGameWindow(int* argc, char** argv)
 {
     glutInit(argc, argv);
@@ -70,37 +51,39 @@ void reshape(int width, int height)
     applyPlayPerspective(width, height, playAspect(width, height));
     g_windowWidth = width;
     g_windowHeight = height;
-    if (recentreAfterResize && (width != switchedFromWidth || height != switchedFromHeight)) {
-        recentreAfterResize = false;
+    if (g_fullScreenSwitch.recentreAfterResize &&
+        (width != g_fullScreenSwitch.switchedFromWidth || height != g_fullScreenSwitch.switchedFromHeight)) {
+        g_fullScreenSwitch.recentreAfterResize = false;
         recentrePointer();
     }
 }
 
 void windowMoved(int, int)
 {
-    if (recentreAfterMove) {
-        recentreAfterMove = false;
+    if (g_fullScreenSwitch.recentreAfterMove) {
+        g_fullScreenSwitch.recentreAfterMove = false;
         recentrePointer();
     }
 }
 
 void toggleFullScreen()
 {
-    recentreAfterResize = true;
-    recentreAfterMove = true;
-    switchedFromWidth = g_windowWidth;
-    switchedFromHeight = g_windowHeight;
+    g_fullScreenSwitch.recentreAfterResize = true;
+    g_fullScreenSwitch.recentreAfterMove = true;
+    g_fullScreenSwitch.switchedFromWidth = g_windowWidth;
+    g_fullScreenSwitch.switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {
-        windowedPlace = WindowPlace{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y),
-                                    glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT)};
+        g_fullScreenSwitch.windowedPlace =
+            WindowPlace{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
+                        glutGet(GLUT_WINDOW_HEIGHT)};
         glutFullScreenToggle();
         // Without a window manager freeglut sizes the window to the screen
         // itself but may leave it off the screen's corner.
         glutPositionWindow(0, 0);
     } else {
         glutFullScreenToggle();
-        glutPositionWindow(windowedPlace.x, windowedPlace.y);
-        glutReshapeWindow(windowedPlace.width, windowedPlace.height);
+        glutPositionWindow(g_fullScreenSwitch.windowedPlace.x, g_fullScreenSwitch.windowedPlace.y);
+        glutReshapeWindow(g_fullScreenSwitch.windowedPlace.width, g_fullScreenSwitch.windowedPlace.height);
     }
 }
 

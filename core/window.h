@@ -7,6 +7,26 @@ constexpr int WINDOW_X = 80;
 constexpr int WINDOW_Y = 80;
 constexpr const char* WINDOW_TITLE = "Mirevault";
 
+// The window's place on the screen, in pixels, as GLUT reports it.
+struct WindowPlace {
+    int x = WINDOW_X, y = WINDOW_Y;
+    int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
+};
+
+// What a switch to or from full screen leaves to do (g_fullScreenSwitch).
+struct FullScreenSwitch {
+    // Where the window was before the switch to full screen.
+    WindowPlace windowedPlace;
+    // A switch moves and resizes the window, in an order the window manager
+    // chooses: the pointer is pulled to the centre again after the first
+    // reshape that reports another size than the one the switch started
+    // from, and after the first move, so that the view does not jump by the
+    // distance moved.
+    bool recentreAfterResize = false;
+    bool recentreAfterMove = false;
+    int switchedFromWidth = 0, switchedFromHeight = 0;
+};
+
 // Opens the window and sets the GL state that never changes afterwards.
 void openGameWindow(int* argc, char** argv);
 // The GL state that holds for the whole run: depth test, normalised normals,

@@ -40,8 +40,8 @@ void carveMaze(MazeGrid& maze)
     if (w < 3 || h < 3) {
         return; // no interior to carve
     }
-    const int c0 = 1 + drawOverSpan(w - 2);
-    const int r0 = 1 + drawOverSpan(h - 2);
+    const int c0 = 1 + pickOverSpan(w - 2);
+    const int r0 = 1 + pickOverSpan(h - 2);
 
     std::vector<int> stack;
     stack.reserve(static_cast<std::size_t>(w - 2) * (h - 2));
@@ -60,7 +60,7 @@ void carveMaze(MazeGrid& maze)
             stack.pop_back();
             continue;
         }
-        const int next = candidates[drawOverSpan(n)];
+        const int next = candidates[pickOverSpan(n)];
         const int d = next - cur;
         if (d == maze.columnStep) {
             maze.cells[cur] &= ~WALL_POS_X;

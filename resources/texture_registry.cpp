@@ -9,8 +9,9 @@
 #include <IL/ilut.h>
 
 #include <iostream>
+#include <memory>
 
-std::unique_ptr<TextureRegistry> g_textureRegistry;
+#include "core/globals.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -34,6 +33,3 @@ unsigned int textureName(std::int32_t id);
 // instead, silently.
 void bindTextureToSampler(unsigned int program, const std::string& samplerName, std::int32_t id,
                           std::int32_t unit);
-
-// Null until initTextures; lives until the process ends.
-extern std::unique_ptr<TextureRegistry> g_textureRegistry;

@@ -50,7 +50,7 @@ void GameTest::SetUp()
     g_drawCount = 0;
     g_scriptedDraws.clear();
     setClockSource(drivenClock);
-    resetGameClock();
+    resetPlayState();
 
     createGameObjects();
     *g_keyboard = KeyboardState{};
@@ -59,13 +59,11 @@ void GameTest::SetUp()
         g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
     setRandomSource(scriptedRandom);
-    g_mapView = false;
     // Frames that are compared must not depend on how busy the machine is:
     // the scene is drawn at the whole window unless a test says otherwise.
     g_renderScale = RenderScale{};
     g_renderScale.fixed = true;
     g_framePacer = FramePacer{};
-    setPaused(false);
     g_scheduler.step = idle;
     drainGlErrors();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "resources/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"

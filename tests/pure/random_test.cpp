@@ -52,7 +52,7 @@ TEST(Random, DrawsOverASpanCoverItAndNeverLeaveIt)
     for (int span : {1, 2, 4, 5, 7}) {
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {
-            const int k = drawOverSpan(span);
+            const int k = pickOverSpan(span);
             ASSERT_GE(k, 0);
             ASSERT_LT(k, span);
             seen.insert(k);
@@ -67,10 +67,10 @@ TEST(Random, DrawsOverASpanCoverItAndNeverLeaveIt)
 TEST(Random, TheLargestValueTakesTheSpansLastValueAndZeroTheFirst)
 {
     setRandomSource(alwaysMax);
-    EXPECT_EQ(drawOverSpan(5), 4);
+    EXPECT_EQ(pickOverSpan(5), 4);
     EXPECT_EQ(randomCell(4), 4);
     setRandomSource(alwaysZero);
-    EXPECT_EQ(drawOverSpan(5), 0);
+    EXPECT_EQ(pickOverSpan(5), 0);
     EXPECT_EQ(randomCell(5), 1);
     setRandomSource(nullptr);
 }
