@@ -50,6 +50,10 @@ Scheduler g_scheduler;
 MouseLook g_mouseLook;
 FullScreenSwitch g_fullScreenSwitch;
 
+Settings g_settings;
+std::string g_settingsPath;
+bool g_settingsUnwritable = false;
+
 void resetPlayState()
 {
     g_maze.reset();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "core/settings.h"
 
 struct FramePacer;
 struct FullScreenSwitch;
@@ -88,6 +91,14 @@ extern MouseLook g_mouseLook;
 // What a switch to or from full screen leaves to do (core/window). Lives for
 // the run.
 extern FullScreenSwitch g_fullScreenSwitch;
+
+// The player's settings: the defaults until start-up reads the settings
+// file, then changed only through keepSettings (the settings panel).
+extern Settings g_settings;
+// Where they are kept ("" when there is no home to keep them in), and
+// whether a write has failed this run, which stops further tries.
+extern std::string g_settingsPath;
+extern bool g_settingsUnwritable;
 
 // Puts the state of play back as a fresh process has it before its first
 // game, keeping the game-wide objects: no game, nothing carried, no map view,
