@@ -9,12 +9,14 @@
 
 namespace {
 
-// 0.1 degree per pixel (pi/180 with the single-precision pi, in double); the
-// minus sign turns the view right for a pointer moved right, down for one
-// moved down.
-float lookAngle(int offset)
+// 0.1 degree per pixel (pi/180 with the single-precision pi, in double)
+// times the player's sensitivity; the minus sign turns the view right for a
+// pointer moved right, down for one moved down. At a sensitivity of 1 the
+// angle is the very float it always was.
+float lookAngle(int offset, float sensitivity)
 {
-    return static_cast<float>(offset * (static_cast<double>(PI_F) / 180.0) / -10.0);
+    return static_cast<float>(offset * (static_cast<double>(PI_F) / 180.0) * static_cast<double>(sensitivity) /
+                              -10.0);
 }
 
 // A pitch step is refused once the horizontal part of the view would be
@@ -26,20 +28,20 @@ constexpr float EYE_HEIGHT = 0.6f;
 
 } // namespace
 
-void turnYaw(Player& player, int offset)
+void turnYaw(Player& player, int offset, float sensitivity)
 {
     Quaternion q;
-    q.fromAxisAngle(lookAngle(offset), Vector3f(0.0f, 0.0f, 1.0f));
+    q.fromAxisAngle(lookAngle(offset, sensitivity), Vector3f(0.0f, 0.0f, 1.0f));
     player.direction = q.rotate(player.direction);
 }
 
-void turnPitch(Player& player, int offset)
+void turnPitch(Player& player, int offset, float sensitivity)
 {
     const Vector3f& d = player.direction;
     Vector3f axis(d.y, -d.x, 0.0f); // the view's horizontal right-hand side
     axis.normalize();
     Quaternion q;
-    q.fromAxisAngle(lookAngle(offset), axis);
+    q.fromAxisAngle(lookAngle(offset, sensitivity), axis);
     const Vector3f r = q.rotate(d);
     // The view must never become vertical, where the right axis would vanish:
     // a step is refused when its horizontal part would be 0.05 of the

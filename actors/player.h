@@ -35,11 +35,13 @@ struct WindowCentre {
     int x, y;
 };
 
-// Turns the view about the world up axis, 0.1 degree per pixel right of centre.
-void turnYaw(Player& player, int offset);
+// Turns the view about the world up axis, 0.1 degree per pixel right of
+// centre times the sensitivity.
+void turnYaw(Player& player, int offset, float sensitivity = 1.0f);
 // Tilts the view about its horizontal right axis, 0.1 degree per pixel below
-// centre; a step that would bring the view near vertical is refused.
-void turnPitch(Player& player, int offset);
+// centre times the sensitivity; a step that would bring the view within
+// about 2.9 degrees of the vertical is refused.
+void turnPitch(Player& player, int offset, float sensitivity = 1.0f);
 // The look-at of the player's view: the eye at the stored position's world
 // point, eye height 0.6, looking along the direction, z up.
 CameraView cameraView(const Player& player);

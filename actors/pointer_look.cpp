@@ -31,8 +31,8 @@ void passiveMotion(int x, int y)
     const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
     // The view turns only in play; in a menu the pointer is still recentred.
     if (g_menu && !g_menu->shown && g_player) {
-        turnYaw(*g_player, x - centre.x);
-        turnPitch(*g_player, y - centre.y);
+        turnYaw(*g_player, x - centre.x, g_settings.sensitivity);
+        turnPitch(*g_player, pitchOffset(y - centre.y, g_settings), g_settings.sensitivity);
     }
     // The warp's own event arrives at the centre and is not warped again.
     if (x != centre.x || y != centre.y) {

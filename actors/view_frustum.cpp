@@ -31,7 +31,7 @@ void cross3(const double* a, const double* b, double* out)
 
 } // namespace
 
-ViewFrustum viewFrustum(const CameraView& view, double aspect)
+ViewFrustum viewFrustum(const CameraView& view, double aspect, double fieldOfView)
 {
     ViewFrustum f{};
     f.eye[0] = view.eyeX;
@@ -46,7 +46,7 @@ ViewFrustum viewFrustum(const CameraView& view, double aspect)
     normalize3(f.right);
     cross3(f.right, f.forward, f.up);
 
-    const double halfY = VIEW_FIELD_OF_VIEW * PI / 360.0;
+    const double halfY = fieldOfView * PI / 360.0;
     const double halfX = std::atan(std::tan(halfY) * aspect);
     f.cosHalfX = std::cos(halfX);
     f.sinHalfX = std::sin(halfX);

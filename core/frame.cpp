@@ -74,7 +74,7 @@ void drawScene(double aspect)
     // drawn either: the view would fill with the dark inside of its hide,
     // where the blood of the touch says enough.
     const CameraView camera = cameraView(*g_player);
-    const ViewFrustum frustum = viewFrustum(camera, aspect);
+    const ViewFrustum frustum = viewFrustum(camera, aspect, fieldOfViewDegrees(g_settings));
     const Vector3f eye(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY),
                        static_cast<float>(camera.eyeZ));
     if (g_monster && !eyeInsideMonster(*g_monster, eye) &&

@@ -51,9 +51,14 @@ void applyLight()
     glLightiv(id, GL_SPOT_CUTOFF, &cutoff);
     const GLfloat direction[3] = {light.spotDirection.x, light.spotDirection.y, light.spotDirection.z};
     glLightfv(id, GL_SPOT_DIRECTION, direction);
-    glLightfv(id, GL_AMBIENT, light.ambient.data());
-    glLightfv(id, GL_DIFFUSE, light.diffuse.data());
-    glLightfv(id, GL_SPECULAR, light.specular.data());
+    // The player's brightness scales the lamp (the maze's shaders read the
+    // scaled colours back); at 1 they are sent as they are.
+    const Rgba ambient = brightened(light.ambient, g_settings);
+    const Rgba diffuse = brightened(light.diffuse, g_settings);
+    const Rgba specular = brightened(light.specular, g_settings);
+    glLightfv(id, GL_AMBIENT, ambient.data());
+    glLightfv(id, GL_DIFFUSE, diffuse.data());
+    glLightfv(id, GL_SPECULAR, specular.data());
 }
 
 void applyMaterial(const Material* material)

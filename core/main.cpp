@@ -17,6 +17,7 @@
 #include "core/scheduler.h"
 #include "core/startup.h"
 #include "core/swap_interval.h"
+#include "core/settings_file.h"
 #include "core/window.h"
 #include "core/window_loss.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     glutSetCursor(GLUT_CURSOR_NONE);
 
     startUpGame();
+    // The player's settings, kept from the last run.
+    loadSettings();
     // The title menu is a still picture: no need to redraw it flat out.
     paceMenus();
     // Play follows the display's rate: through the swap where the driver

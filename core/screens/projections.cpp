@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "actors/view_frustum.h"
+#include "core/globals.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ void applyPlayPerspective(int width, int height, double aspect)
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(VIEW_FIELD_OF_VIEW, aspect, VIEW_NEAR, VIEW_FAR);
+    // The player's field of view; the culling takes the same.
+    gluPerspective(fieldOfViewDegrees(g_settings), aspect, VIEW_NEAR, VIEW_FAR);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

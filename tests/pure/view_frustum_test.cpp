@@ -54,3 +54,29 @@ TEST(ViewFrustum, AWideWindowSeesFurtherToTheSides)
     EXPECT_FALSE(sphereInView(viewFrustum(viewAlong(1, 0), 4.0 / 3.0), side, 0.1f));
     EXPECT_TRUE(sphereInView(viewFrustum(viewAlong(1, 0), 2.0), side, 0.1f));
 }
+
+TEST(ViewFrustum, AWiderFieldOfViewSeesFurtherAllRound)
+{
+    // At 90 degrees the half angles are 45 up and 53.1 to the sides at 4:3;
+    // at 40, 20 and 25.9.
+    const struct {
+        const char* what;
+        Vector3f centre;
+        bool at40, at50, at90;
+    } cases[] = {
+        {"2 to the side at 3 ahead", {4.5f, -0.5f, 0.6f}, false, false, true},
+        {"1.7 to the side at 3 ahead", {4.5f, -0.2f, 0.6f}, false, true, true},
+        {"2.5 above at 3 ahead", {4.5f, 1.5f, 3.1f}, false, false, true},
+        {"1.3 above at 3 ahead", {4.5f, 1.5f, 1.9f}, false, true, true},
+        {"straight ahead", {4.5f, 1.5f, 0.6f}, true, true, true},
+        {"behind", {0.0f, 1.5f, 0.6f}, false, false, false},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(sphereInView(viewFrustum(viewAlong(1, 0), 4.0 / 3.0, 40.0), k.centre, 0.1f), k.at40)
+            << k.what;
+        EXPECT_EQ(sphereInView(viewFrustum(viewAlong(1, 0), 4.0 / 3.0, 50.0), k.centre, 0.1f), k.at50)
+            << k.what;
+        EXPECT_EQ(sphereInView(viewFrustum(viewAlong(1, 0), 4.0 / 3.0, 90.0), k.centre, 0.1f), k.at90)
+            << k.what;
+    }
+}

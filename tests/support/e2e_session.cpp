@@ -166,6 +166,9 @@ bool launchGame(GameSession& session, const std::string& binary, const std::vect
             setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
             setenv("LSAN_OPTIONS", "suppressions=" MIREVAULT_SOURCE_DIR "/tests/leak_suppressions.txt", 1);
         }
+        // The player's settings are the scratch directory's, never those of
+        // whoever runs the tests.
+        setenv("XDG_CONFIG_HOME", (session.workDir + "/config").c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));

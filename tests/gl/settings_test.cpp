@@ -1,0 +1,150 @@
+// The player's settings reach the frame: the field of view the projection
+// and the culling alike, the brightness the lamp the maze is lit by.
+#include "game_fixture.h"
+
+#include <GL/glew.h>
+
+#include <cmath>
+#include <vector>
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "bench/play_view.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/menu.h"
+#include "core/settings.h"
+#include "core/window.h"
+
+namespace {
+
+class SettingsInTheFrame : public GameTest {
+  protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        g_settings = Settings{};
+        tap(' ');
+        ASSERT_FALSE(g_menu->shown);
+        view = longestCorridorView(*g_maze);
+        standInView(view, *g_player);
+        g_itemCarried = false;
+        // The item out of sight behind the player.
+        g_itemCellX = view.playerColumn - static_cast<int>(view.directionX);
+        g_itemCellY = view.playerRow - static_cast<int>(view.directionY);
+    }
+    void TearDown() override
+    {
+        g_settings = Settings{};
+        reshape(800, 600);
+        GameTest::TearDown();
+    }
+
+    Vector3f alongTheCorridor(float cells) const
+    {
+        return Vector3f(view.playerColumn + cells * view.directionX, view.playerRow + cells * view.directionY,
+                        0);
+    }
+
+    std::vector<unsigned char> frame()
+    {
+        display();
+        std::vector<unsigned char> pixels(800 * 600 * 3);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    PlayView view;
+};
+
+int changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); i += 3) {
+        changed += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    }
+    return changed;
+}
+
+double meanLevel(const std::vector<unsigned char>& pixels)
+{
+    double sum = 0;
+    for (unsigned char p : pixels) {
+        sum += p;
+    }
+    return sum / static_cast<double>(pixels.size());
+}
+
+} // namespace
+
+TEST_F(SettingsInTheFrame, AMonsterAtTheEdgeOfAWideViewIsDrawn)
+{
+    ASSERT_GE(std::abs(view.monsterColumn - view.playerColumn) + std::abs(view.monsterRow - view.playerRow),
+              3);
+    // Turned away from the corridor, the monster three cells down it lies
+    // beyond the side of a 50-degree view (31.9 degrees to the side at 4:3)
+    // by more than its bounding sphere, and at the side of a 90-degree one
+    // (53.1 degrees): the line to it runs down the open corridor. The
+    // sphere's angular radius there sets how far to turn.
+    const float radius = std::asin(g_monster->boundsRadius / 3.0f) * 180.0f / 3.14159265f;
+    const int turn = static_cast<int>(std::ceil((31.9f + radius + 1.0f) * 10.0f));
+    ASSERT_LT(turn, 531) << "the monster's sphere is too big for this view";
+    turnYaw(*g_player, turn);
+    for (const int fieldOfView : {50, 90}) {
+        g_settings.fieldOfView = fieldOfView;
+        g_monster->position = alongTheCorridor(-3); // behind the player
+        const std::vector<unsigned char> without = frame();
+        g_monster->position = alongTheCorridor(3);
+        const int changed = changedPixels(frame(), without);
+        if (fieldOfView == 50) {
+            EXPECT_EQ(changed, 0);
+        } else {
+            EXPECT_GT(changed, 200) << "the monster is culled or projected out of a wide view";
+        }
+    }
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(SettingsInTheFrame, TheFieldOfViewIsTheProjectionsBeforeTheFirstFrameToo)
+{
+    for (const int fieldOfView : {40, 50, 90}) {
+        g_settings.fieldOfView = fieldOfView;
+        reshape(800, 600);
+        GLdouble projection[16];
+        glMatrixMode(GL_PROJECTION);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        glMatrixMode(GL_MODELVIEW);
+        // The y scale of a perspective is 1 / tan(half the field of view).
+        EXPECT_NEAR(projection[5], 1.0 / std::tan(fieldOfView * 3.14159265358979 / 360.0), 1e-6)
+            << fieldOfView;
+    }
+}
+
+TEST_F(SettingsInTheFrame, BrightnessScalesTheLampTheMazeIsLitBy)
+{
+    const struct {
+        float brightness;
+        float ambient, diffuse, specular;
+    } cases[] = {{1.0f, 0.1f, 0.5f, 1.0f}, {2.0f, 0.2f, 1.0f, 2.0f}, {0.5f, 0.05f, 0.25f, 0.5f}};
+    std::vector<double> levels;
+    for (const auto& k : cases) {
+        g_settings.brightness = k.brightness;
+        levels.push_back(meanLevel(frame()));
+        GLfloat ambient[4], diffuse[4], specular[4];
+        glGetLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+        glGetLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+        glGetLightfv(GL_LIGHT0, GL_SPECULAR, specular);
+        EXPECT_FLOAT_EQ(ambient[0], k.ambient) << k.brightness;
+        EXPECT_FLOAT_EQ(diffuse[1], k.diffuse) << k.brightness;
+        EXPECT_FLOAT_EQ(specular[2], k.specular) << k.brightness;
+        // The record keeps the lamp as made: only what is sent is scaled.
+        EXPECT_FLOAT_EQ(g_light->diffuse[0], 0.5f);
+    }
+    // The global ambient light stays as it is, so the frame changes less
+    // than the lamp does.
+    EXPECT_GT(levels[1], levels[0] * 1.1) << "brighter on screen";
+    EXPECT_LT(levels[2], levels[0] * 0.95) << "darker on screen";
+    EXPECT_TRUE(drainGlErrors().empty());
+}
