@@ -9,7 +9,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "bench/play_view.h"
+#include "support/play_view.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/menu.h"
