@@ -13,6 +13,7 @@ set(MIREVAULT_SOURCE_FOLDERS actors core math maze model path resources)
 set(MIREVAULT_GL_SOURCES
   camera.cpp
   clock.cpp
+  focus.cpp
   frame.cpp
   game_step.cpp
   generation.cpp
@@ -36,6 +37,7 @@ set(MIREVAULT_GL_SOURCES
   screen_quad.cpp
   startup.cpp
   swap_interval.cpp
+  settings_screen.cpp
   texture_registry.cpp
   window.cpp
   window_loss.cpp)

@@ -25,6 +25,7 @@
 #include "core/screens/projections.h"
 #include "core/screens/screen_layout.h"
 #include "core/swap_interval.h"
+#include "core/screens/settings_screen.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
@@ -183,6 +184,9 @@ void display()
     if (!play) {
         glDisable(GL_LIGHTING);
         drawMenu();
+        if (g_menu->settingsOpen) {
+            drawSettingsPanel(width, height, true);
+        }
     } else {
         const double sceneStart = steadyMilliseconds();
         drawScene(aspect);
@@ -198,6 +202,7 @@ void display()
         drawOverlay(width, height);
         if (g_paused) {
             drawPauseScreen(width, height);
+            drawSettingsPanel(width, height, false);
         }
     }
 

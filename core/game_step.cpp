@@ -12,6 +12,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "core/clock.h"
+#include "core/focus.h"
 #include "core/globals.h"
 #include "core/key_codes.h"
 #include "core/keyboard.h"
@@ -20,6 +21,7 @@
 #include "core/rules/play_step.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
+#include "core/screens/settings_screen.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -94,6 +96,20 @@ void releaseGameTextures()
 void menuStep()
 {
     MenuState& menu = *g_menu;
+    // The settings over the title menu take every key until they are closed.
+    if (menu.settingsOpen) {
+        if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE) || eitherPressed('r', 'R')) {
+            menu.settingsOpen = false;
+        } else {
+            settingsPanelStep();
+        }
+        return;
+    }
+    const bool onTitle = menu.screen == SCREEN_PLAY || menu.screen == SCREEN_HELP || menu.screen == SCREEN_QUIT;
+    if (onTitle && eitherPressed('r', 'R')) {
+        menu.settingsOpen = true;
+        return;
+    }
     // z and w: up (w for QWERTY keyboards); s: down.
     if ((eitherPressed('z', 'Z') || eitherPressed('w', 'W')) && menu.screen != SCREEN_HELP_PAGE) {
         menu.screen = (menu.screen + 2) % 3;
@@ -158,6 +174,11 @@ void idle()
     } else if (g_paused) {
         g_scheduler.playing = false;
         pausedStep();
+    } else if (keyboardFocusLost()) {
+        // Another window has the keys: play waits for the player, as it
+        // does when the window is hidden.
+        g_scheduler.playing = false;
+        pausePlay();
     } else {
         playStep();
     }

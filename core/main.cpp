@@ -6,6 +6,7 @@
 #include <GL/freeglut_ext.h>
 
 #include "actors/player.h"
+#include "core/focus.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
 #include "core/game_step.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv)
     g_framePacer.swapControlled = requestSwapInterval();
     g_renderScale.fixed = false;
     pacePlay();
+    // Another window taking the keys pauses play.
+    watchKeyboardFocus();
 
     glutMainLoop();
     return 0;

@@ -10,6 +10,7 @@
 #include "core/keyboard.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
+#include "core/screens/settings_screen.h"
 #include "core/window_loss.h"
 
 void setPaused(bool paused)
@@ -39,6 +40,7 @@ void pausedStep()
         glutPostRedisplay();
         return;
     }
+    settingsPanelStep();
     if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE)) {
         setPaused(false);
         // Back to mouse look, from the middle of the window so that the

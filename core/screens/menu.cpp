@@ -23,6 +23,7 @@ MenuState makeMenu()
     menu.winTexture = loadTexture("data/menuWin.png");
     menu.gameOverTexture = loadTexture("data/menuGameOver.png");
     menu.pauseTexture = loadTexture("data/menuPause.png");
+    menu.settingsTexture = loadTexture("data/menuReglages.png");
     return menu;
 }
 

@@ -99,5 +99,43 @@ TEST_P(SettingsFile, APlayerWhoNeverChangesASettingLeavesNoFileBehind)
     EXPECT_EQ(gameStdout(session).find("Réglages"), std::string::npos) << gameStdout(session);
 }
 
+TEST_P(SettingsFile, ASettingChangedInThePanelIsKeptForTheNextRun)
+{
+    ASSERT_TRUE(openSession(session));
+    ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
+    pressKey(session, "space");
+    pause(300);
+    pressKey(session, "Escape");
+    // Sensitivity one step up; down twice to the field of view, two steps
+    // wider with the arrow.
+    pressKey(session, "d");
+    pressKey(session, "s");
+    pressKey(session, "Down");
+    pressKey(session, "Right");
+    pressKey(session, "Right");
+    const std::string path = session.workDir + "/config/mirevault/settings";
+    EXPECT_NE(slurp(path).find("field_of_view = 60\n"), std::string::npos) << slurp(path);
+    EXPECT_NE(slurp(path).find("sensitivity = 1.2599"), std::string::npos) << slurp(path);
+    // Back to the title menu and out.
+    pressKey(session, "p");
+    pressKey(session, "z");
+    pressKey(session, "space");
+    ASSERT_TRUE(waitForExit(session, 5000));
+    EXPECT_EQ(session.exitStatus, 0);
+
+    // The next run reads them back: the title's settings show the field of
+    // view's bar filled to 60 degrees (past where 50 would end it).
+    session.exited = false;
+    ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
+    pressKey(session, "r");
+    const std::string panel = shot("panel");
+    double kept[3], beyond[3];
+    ASSERT_TRUE(meanColour(panel, 462, 522, 16, 6, kept));
+    ASSERT_TRUE(meanColour(panel, 500, 522, 60, 6, beyond));
+    EXPECT_GT(kept[0], 0.6) << "the bar does not reach 60 degrees";
+    EXPECT_LT(beyond[0], 0.3) << "the bar goes past 60 degrees";
+    EXPECT_EQ(gameStdout(session).find("Réglages"), std::string::npos) << gameStdout(session);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, SettingsFile,
                          ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY), gameName);

@@ -65,6 +65,10 @@ void GameTest::SetUp()
     g_renderScale.fixed = true;
     g_framePacer = FramePacer{};
     g_scheduler.step = idle;
+    // Every test plays with the game's own settings and keeps none.
+    g_settings = Settings{};
+    g_settingsPath.clear();
+    g_settingsUnwritable = false;
     drainGlErrors();
 }
 

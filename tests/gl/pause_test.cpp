@@ -22,6 +22,7 @@
 #include "core/screens/menu.h"
 #include "core/screens/pause_layout.h"
 #include "core/screens/pause_screen.h"
+#include "core/screens/settings_panel.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
 
@@ -79,15 +80,16 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     EXPECT_TRUE(gameAsleep());
     display();
     const std::vector<unsigned char> pausedFrame = shownFrame(800, 600);
-    // A minute goes by; the player leans on the keys and moves the mouse.
-    keyboardDown('z', 0, 0);
-    keyboardDown('d', 0, 0);
+    // A minute goes by; the player leans on keys and moves the mouse (not
+    // on the settings' keys, z, s, q and d, which change the frame).
+    keyboardDown('e', 0, 0);
+    keyboardDown('x', 0, 0);
     for (int second = 0; second < 60; ++second) {
         passiveMotion(400 + 90, 300 + 40);
         step(1000);
     }
-    keyboardUp('z', 0, 0);
-    keyboardUp('d', 0, 0);
+    keyboardUp('e', 0, 0);
+    keyboardUp('x', 0, 0);
     step();
     EXPECT_TRUE(g_paused);
     EXPECT_EQ(gameMilliseconds(), touchedAt);
@@ -265,6 +267,7 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
         return texels;
     }();
     const ScreenRect panel = pausePanelRect(800, 600);
+    const ScreenRect settings = settingsPanelRect(800, 600);
 
     for (const bool map : {false, true}) {
         SCOPED_TRACE(map ? "map open" : "map closed");
@@ -292,6 +295,11 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
                 const size_t i = (static_cast<size_t>(y) * 800 + x) * 3;
                 const int px = x - panel.x, py = y - panel.y;
                 const bool inPanel = px >= 0 && px < panel.width && py >= 0 && py < panel.height;
+                // The settings under the panel have tests of their own.
+                if (x >= settings.x && x < settings.x + settings.width && y >= settings.y &&
+                    y < settings.y + settings.height) {
+                    continue;
+                }
                 for (int k = 0; k < 3; ++k) {
                     if (inPanel) {
                         const size_t t = (static_cast<size_t>(py) * PAUSE_PANEL_WIDTH + px) * 3;

@@ -12,7 +12,7 @@
 #include "support/play_view.h"
 #include "core/frame.h"
 #include "core/globals.h"
-#include "core/menu.h"
+#include "core/screens/menu.h"
 #include "core/settings.h"
 #include "core/window.h"
 

@@ -1,0 +1,77 @@
+// The settings panel's keys and layout.
+#include "core/screens/settings_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rows of the picture, in the 800 x 600 screen: the first row's top, the
+// step to the next, a row's height; the bar's track inside a row.
+constexpr int ROW_TOP = 456;
+constexpr int ROW_STEP = 28;
+constexpr int ROW_HEIGHT = 26;
+constexpr int ROW_LEFT = 212;
+constexpr int ROW_RIGHT = 588;
+constexpr int BAR_LEFT = 421;
+constexpr int BAR_RIGHT = 575;
+constexpr int BAR_TOP = 9; // within the row
+constexpr int BAR_BOTTOM = 17;
+// Inverted look's answers: "non" then "oui".
+constexpr int ANSWER_LEFT[2] = {428, 519};
+constexpr int ANSWER_WIDTH = 44;
+
+// A rectangle of the 800 x 600 screen (from the top left) in window pixels
+// (from the bottom left), scaled and placed as the fitted 4:3 area is.
+ScreenRect designRect(int windowWidth, int windowHeight, double left, double top, double right, double bottom)
+{
+    const ScreenRect area = fitted4x3(windowWidth, windowHeight);
+    const double scale = static_cast<double>(area.width) / DESIGN_WIDTH;
+    const int x0 = static_cast<int>(std::lround(left * scale));
+    const int x1 = static_cast<int>(std::lround(right * scale));
+    const int y0 = static_cast<int>(std::lround((DESIGN_HEIGHT - bottom) * scale));
+    const int y1 = static_cast<int>(std::lround((DESIGN_HEIGHT - top) * scale));
+    return ScreenRect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
+}
+
+int rowTop(int row)
+{
+    return ROW_TOP + std::clamp(row, 0, SETTING_ROWS - 1) * ROW_STEP;
+}
+
+} // namespace
+
+void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& keys)
+{
+    const int move = (keys.down ? 1 : 0) - (keys.up ? 1 : 0);
+    row = ((std::clamp(row, 0, SETTING_ROWS - 1) + move) % SETTING_ROWS + SETTING_ROWS) % SETTING_ROWS;
+    const int change = (keys.right ? 1 : 0) - (keys.left ? 1 : 0);
+    settings = changedSetting(settings, static_cast<SettingRow>(row), change);
+}
+
+ScreenRect settingsPanelRect(int windowWidth, int windowHeight)
+{
+    return designRect(windowWidth, windowHeight, SETTINGS_PANEL_X, SETTINGS_PANEL_Y,
+                      SETTINGS_PANEL_X + SETTINGS_PANEL_WIDTH, SETTINGS_PANEL_Y + SETTINGS_PANEL_HEIGHT);
+}
+
+ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row)
+{
+    const int top = rowTop(row);
+    return designRect(windowWidth, windowHeight, ROW_LEFT, top, ROW_RIGHT, top + ROW_HEIGHT);
+}
+
+ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction)
+{
+    const int top = rowTop(row);
+    const double f = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
+    return designRect(windowWidth, windowHeight, BAR_LEFT, top + BAR_TOP,
+                      BAR_LEFT + f * (BAR_RIGHT - BAR_LEFT), top + BAR_BOTTOM);
+}
+
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer)
+{
+    const int top = rowTop(row);
+    const int left = ANSWER_LEFT[answer ? 1 : 0];
+    return designRect(windowWidth, windowHeight, left, top + 1, left + ANSWER_WIDTH, top + ROW_HEIGHT - 1);
+}

@@ -1,0 +1,33 @@
+// The settings panel under the pause panel (and over the title menu): which
+// row is chosen, what the keys do to it, and where its rows, bars and
+// answers lie in the window. No GL.
+#pragma once
+
+#include "core/screens/screen_layout.h"
+#include "core/settings.h"
+
+// The panel picture's place in the 800 x 600 screen the pictures are made
+// for, from the top left: under the pause panel.
+constexpr int SETTINGS_PANEL_X = 200;
+constexpr int SETTINGS_PANEL_Y = 422;
+constexpr int SETTINGS_PANEL_WIDTH = 400;
+constexpr int SETTINGS_PANEL_HEIGHT = 176;
+
+// The keys newly pressed in one step, letters and arrows together.
+struct SettingsPanelKeys {
+    bool up = false, down = false, left = false, right = false;
+};
+
+// Up and down choose the row (wrapping round), left and right change the
+// chosen row's setting by one step; up and down together, or left and
+// right, cancel out.
+void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& keys);
+
+// In window pixels from the bottom left, as glViewport takes them, scaled
+// with the window's fitted 4:3 area like the pause panel: the whole picture,
+// the band of a row, the track of a row's bar filled to a fraction, and the
+// box around one of inverted look's two answers (false: "non", true: "oui").
+ScreenRect settingsPanelRect(int windowWidth, int windowHeight);
+ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row);
+ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction);
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer);

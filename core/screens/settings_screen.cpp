@@ -1,0 +1,124 @@
+// Drawing the settings panel and reading its keys.
+#include "core/screens/settings_screen.h"
+
+#include <GL/glew.h>
+#include <GL/glut.h>
+
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/screens/menu.h"
+#include "core/screens/pause_screen.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/screens/settings_panel.h"
+#include "resources/texture_registry.h"
+
+namespace {
+
+bool pressedEither(char lower, char upper)
+{
+    return keyPressed(lower) || keyPressed(upper);
+}
+
+void fillRect(const ScreenRect& r)
+{
+    const float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+    const float x1 = x0 + r.width, y1 = y0 + r.height;
+    glBegin(GL_QUADS);
+    glVertex2f(x0, y0);
+    glVertex2f(x1, y0);
+    glVertex2f(x1, y1);
+    glVertex2f(x0, y1);
+    glEnd();
+}
+
+void outlineRect(const ScreenRect& r)
+{
+    const float x0 = r.x + 0.5f, y0 = r.y + 0.5f;
+    const float x1 = r.x + r.width - 0.5f, y1 = r.y + r.height - 0.5f;
+    glBegin(GL_LINE_LOOP);
+    glVertex2f(x0, y0);
+    glVertex2f(x1, y0);
+    glVertex2f(x1, y1);
+    glVertex2f(x0, y1);
+    glEnd();
+}
+
+} // namespace
+
+void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
+{
+    // Window pixels from the bottom left, over everything already drawn.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, windowWidth, 0, windowHeight, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, windowWidth, windowHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_TEXTURE_2D);
+    if (shade) {
+        glColor4f(0, 0, 0, PAUSE_SHADE);
+        fillRect(ScreenRect{0, 0, windowWidth, windowHeight});
+    }
+
+    // The picture, upright: its top row (t = 1) at the top. Without it the
+    // bars still show on the darkened frame.
+    const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight);
+    if (g_menu->settingsTexture >= 0) {
+        glEnable(GL_TEXTURE_2D);
+        bindTexture(g_menu->settingsTexture);
+        glColor4f(1, 1, 1, 1);
+        const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
+        const float x1 = x0 + panel.width, y1 = y0 + panel.height;
+        // clang-format off
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0); glVertex2f(x0, y0);
+        glTexCoord2f(1, 0); glVertex2f(x1, y0);
+        glTexCoord2f(1, 1); glVertex2f(x1, y1);
+        glTexCoord2f(0, 1); glVertex2f(x0, y1);
+        glEnd();
+        // clang-format on
+    }
+    glDisable(GL_TEXTURE_2D);
+
+    // The chosen row: a warm light over its band.
+    glColor4f(1.0f, 0.78f, 0.4f, 0.2f);
+    fillRect(settingsRowRect(windowWidth, windowHeight, g_menu->settingsRow));
+
+    // The values: gold bars, and a gold box round inverted look's answer.
+    glColor4f(0.91f, 0.72f, 0.38f, 1.0f);
+    for (int row = 0; row < SETTING_ROWS; ++row) {
+        const SettingRow setting = static_cast<SettingRow>(row);
+        if (setting == SettingRow::InvertedLook) {
+            glLineWidth(2.0f);
+            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, g_settings.invertedLook));
+            glLineWidth(1.0f);
+        } else {
+            fillRect(settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting)));
+        }
+    }
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+}
+
+void settingsPanelStep()
+{
+    SettingsPanelKeys keys;
+    keys.up = pressedEither('z', 'Z') || pressedEither('w', 'W') || specialPressed(ARROW_UP);
+    keys.down = pressedEither('s', 'S') || specialPressed(ARROW_DOWN);
+    keys.left = pressedEither('q', 'Q') || pressedEither('a', 'A') || specialPressed(ARROW_LEFT);
+    keys.right = pressedEither('d', 'D') || specialPressed(ARROW_RIGHT);
+    const int rowBefore = g_menu->settingsRow;
+    Settings settings = g_settings;
+    stepSettingsPanel(g_menu->settingsRow, settings, keys);
+    if (g_menu->settingsRow != rowBefore || settings != g_settings) {
+        keepSettings(settings);
+        // A paused game draws only when asked to.
+        glutPostRedisplay();
+    }
+}

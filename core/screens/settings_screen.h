@@ -1,0 +1,13 @@
+// The settings panel on screen and at the keyboard: drawn under the pause
+// panel of a paused game and over the title menu when the player opens it
+// there, stepped by the paused step and the menu step.
+#pragma once
+
+// Draws the panel picture with the chosen row lit, each bar filled to its
+// setting and inverted look's answer boxed, over everything drawn so far;
+// with shade, darkens that first as the pause does. Leaves depth testing and
+// lighting on, as the frame expects.
+void drawSettingsPanel(int windowWidth, int windowHeight, bool shade);
+// The panel's share of a step: z, w or up and s or down choose the row, q, a
+// or left and d or right change its setting, which is kept at once.
+void settingsPanelStep();

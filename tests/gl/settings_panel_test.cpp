@@ -1,0 +1,180 @@
+// The settings panel in a game: under the pause panel, stepped by the
+// paused step, over the title menu on r; each change is on screen and in
+// the settings file at once.
+#include "game_fixture.h"
+
+#include <GL/glew.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/screens/menu.h"
+#include "core/pause.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/screens/settings_panel.h"
+#include "core/settings_text.h"
+
+namespace {
+
+class SettingsPanelInGame : public GameTest {
+  protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        char pattern[] = "/tmp/mirevault-panel-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        g_settings = Settings{};
+        g_settingsPath = folder + "/mirevault/settings";
+        g_settingsUnwritable = false;
+        g_menu->settingsRow = 0;
+        g_menu->settingsOpen = false;
+    }
+    void TearDown() override
+    {
+        g_settings = Settings{};
+        g_settingsPath.clear();
+        g_menu->settingsRow = 0;
+        g_menu->settingsOpen = false;
+        EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
+        GameTest::TearDown();
+    }
+
+    void tapArrow(int arrow)
+    {
+        specialDown(arrow);
+        step();
+        specialUp(arrow);
+        step();
+    }
+
+    std::string file()
+    {
+        std::ifstream in(g_settingsPath);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Window pixels, from the bottom left.
+    std::vector<unsigned char> frame()
+    {
+        display();
+        std::vector<unsigned char> pixels(800 * 600 * 3);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    // How many pixels of a rectangle are the bars' gold: red well over blue.
+    static int goldPixels(const std::vector<unsigned char>& pixels, const ScreenRect& r)
+    {
+        int gold = 0;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const unsigned char* p = &pixels[(static_cast<size_t>(y) * 800 + x) * 3];
+                gold += p[0] > 180 && p[1] > 130 && p[2] < 130;
+            }
+        }
+        return gold;
+    }
+
+    std::string folder;
+};
+
+} // namespace
+
+TEST_F(SettingsPanelInGame, ThePausedStepChoosesAndChangesAndKeepsEachChange)
+{
+    tap(' ');
+    ASSERT_FALSE(g_menu->shown);
+    tap(27);
+    ASSERT_TRUE(g_paused);
+    EXPECT_EQ(file(), "") << "nothing written before a change";
+
+    tap('d'); // sensitivity up
+    EXPECT_NEAR(g_settings.sensitivity, 1.2599211f, 1e-6f);
+    EXPECT_EQ(readSettingsText(file()).settings, g_settings);
+
+    tap('s'); // down to inverted look
+    tapArrow(ARROW_RIGHT);
+    EXPECT_TRUE(g_settings.invertedLook);
+    tapArrow(ARROW_DOWN); // the field of view
+    tap('D');
+    tap('d');
+    EXPECT_EQ(g_settings.fieldOfView, 60);
+    tap('z');
+    tap('z');
+    tap('z'); // up past the top wraps to brightness
+    EXPECT_EQ(g_menu->settingsRow, 3);
+    tapArrow(ARROW_LEFT);
+    EXPECT_EQ(g_settings.brightness, 0.75f);
+    EXPECT_EQ(readSettingsText(file()).settings, g_settings);
+    EXPECT_TRUE(g_paused) << "changing settings does not resume play";
+
+    tap(' ');
+    EXPECT_FALSE(g_paused);
+    // In play q and d walk again and change nothing.
+    const Settings kept = g_settings;
+    tap('d');
+    EXPECT_EQ(g_settings, kept);
+}
+
+TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
+{
+    tap(' ');
+    tap(27);
+    const ScreenRect fovTrack = settingsBarRect(800, 600, 2, 1.0f);
+    const int atFifty = goldPixels(frame(), fovTrack);
+    g_settings.fieldOfView = 90;
+    const int atNinety = goldPixels(frame(), fovTrack);
+    EXPECT_GT(atFifty, fovTrack.width * fovTrack.height / 10);
+    EXPECT_GT(atNinety, atFifty * 3) << atFifty << " " << atNinety;
+    EXPECT_EQ(atNinety, fovTrack.width * fovTrack.height);
+
+    const ScreenRect non = settingsAnswerRect(800, 600, 1, false);
+    const ScreenRect oui = settingsAnswerRect(800, 600, 1, true);
+    std::vector<unsigned char> pixels = frame();
+    EXPECT_GT(goldPixels(pixels, non), goldPixels(pixels, oui));
+    g_settings.invertedLook = true;
+    pixels = frame();
+    EXPECT_GT(goldPixels(pixels, oui), goldPixels(pixels, non));
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+TEST_F(SettingsPanelInGame, RInTheTitleMenuOpensThePanelWithoutAGame)
+{
+    ASSERT_TRUE(g_menu->shown);
+    tap('r');
+    EXPECT_TRUE(g_menu->settingsOpen);
+    tap('s');
+    tap('s');
+    EXPECT_EQ(g_menu->screen, SCREEN_PLAY) << "the menu's selection stays where it was";
+    EXPECT_EQ(g_menu->settingsRow, 2);
+    tap('d');
+    EXPECT_EQ(g_settings.fieldOfView, 55);
+    const ScreenRect track = settingsBarRect(800, 600, 2, 1.0f);
+    EXPECT_GT(goldPixels(frame(), track), 0) << "the panel is drawn over the title";
+
+    tap(' '); // closes the panel, starts no game
+    EXPECT_FALSE(g_menu->settingsOpen);
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(goldPixels(frame(), track), 0);
+    tap(' '); // and now space plays
+    EXPECT_FALSE(g_menu->shown);
+    EXPECT_EQ(readSettingsText(file()).settings.fieldOfView, 55);
+
+    // On the help page r does nothing.
+    g_menu->shown = true;
+    g_menu->screen = SCREEN_HELP_PAGE;
+    tap('r');
+    EXPECT_FALSE(g_menu->settingsOpen);
+}
