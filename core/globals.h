@@ -65,9 +65,10 @@ extern int g_gameTime;
 // games.
 extern bool g_mapView;
 
-// Play stands still under the pause panel: set by Escape or a hidden window
-// in play, cleared by Escape or space, by p and by every new game; written
-// only through setPaused (core/pause).
+// Play stands still under the pause panel: set by Escape, a hidden window or
+// the keyboard focus going to another window in play, cleared by Escape or
+// space, by p and by every new game; written only through setPaused
+// (core/pause).
 extern bool g_paused;
 
 // The pace of play (core/frame_pacing.h): the display's period and whether

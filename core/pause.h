@@ -5,11 +5,13 @@
 // Sets g_paused and, with it, whether mouse look leaves the view alone.
 void setPaused(bool paused);
 // Stops play where it stands; the next frame shows it darkened under the
-// panel. Called by the play step on Escape and when the window is hidden.
+// panel. Called by the play step on Escape, when the window is hidden and
+// when another window takes the keyboard.
 void pausePlay();
 // The step of a paused game: Escape or space resume play, p or P leaves the
-// round for the title menu; no other key does anything. Called by idle while
-// g_paused is set.
+// round for the title menu, and the settings panel's keys choose and change
+// the settings; no other key does anything. Called by idle while g_paused is
+// set.
 void pausedStep();
 // GLUT window-status callback: a hidden or fully covered window pauses play
 // and stops the steps; a shown one brings the steps back unless play is
