@@ -15,8 +15,8 @@ namespace {
 // angle is the very float it always was.
 float lookAngle(int offset, float sensitivity)
 {
-    return static_cast<float>(offset * (static_cast<double>(PI_F) / 180.0) * static_cast<double>(sensitivity) /
-                              -10.0);
+    return static_cast<float>(offset * (static_cast<double>(PI_F) / 180.0) *
+                              static_cast<double>(sensitivity) / -10.0);
 }
 
 // A pitch step is refused once the horizontal part of the view would be

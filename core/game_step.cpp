@@ -105,7 +105,8 @@ void menuStep()
         }
         return;
     }
-    const bool onTitle = menu.screen == SCREEN_PLAY || menu.screen == SCREEN_HELP || menu.screen == SCREEN_QUIT;
+    const bool onTitle =
+        menu.screen == SCREEN_PLAY || menu.screen == SCREEN_HELP || menu.screen == SCREEN_QUIT;
     if (onTitle && eitherPressed('r', 'R')) {
         menu.settingsOpen = true;
         return;

@@ -8,9 +8,9 @@
 #include "core/keyboard.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_screen.h"
+#include "core/screens/settings_panel.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
-#include "core/screens/settings_panel.h"
 #include "resources/texture_registry.h"
 
 namespace {

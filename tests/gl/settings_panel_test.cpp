@@ -14,11 +14,11 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
-#include "core/screens/menu.h"
 #include "core/pause.h"
+#include "core/screens/menu.h"
+#include "core/screens/settings_panel.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
-#include "core/screens/settings_panel.h"
 #include "core/settings_text.h"
 
 namespace {

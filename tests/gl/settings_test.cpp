@@ -9,12 +9,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "support/play_view.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/settings.h"
 #include "core/window.h"
+#include "support/play_view.h"
 
 namespace {
 
