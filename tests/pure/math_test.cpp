@@ -38,12 +38,16 @@ TEST(Vector3f, NormalizeLeavesZeroAloneAndScalesOthersToUnit)
     EXPECT_EQ(v.z, 0.8f);
 }
 
-TEST(Vector3f, LengthRoundsEachPartialSumToFloat)
+TEST(Vector3f, LengthAndDotRoundEachPartialSumToFloatFromXToZ)
 {
-    // 1 + 2^-24 rounds to 1 in single precision; done in double it would not.
-    const float tiny = std::ldexp(1.0f, -12);
-    const Vector3f v(1.0f, tiny, 0.0f);
-    EXPECT_EQ(v.length(), 1.0f);
+    // x^2 + y^2 is rounded to float before z^2 is added: the root is
+    // 0x1.ddb06ep-4. Summed in double, with fused multiply-adds, or from z
+    // back to x, the same vector gives 0x1.ddb06cp-4.
+    EXPECT_EQ(Vector3f(0.1f, 0.06f, 0.001f).length(), 0x1.ddb06ep-4f);
+    // 1 + 2^-24 rounds to 1 in single precision, so adding -1 leaves 0; in
+    // double, or from z back to x, the 2^-24 would survive.
+    const float tiny = std::ldexp(1.0f, -24);
+    EXPECT_EQ(dot(Vector3f(1.0f, tiny, -1.0f), Vector3f(1.0f, 1.0f, 1.0f)), 0.0f);
 }
 
 TEST(Vector3f, ArithmeticAndDot)
