@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "model/obj_loader.h"
 #include "resources/texture_registry.h"
@@ -69,6 +70,7 @@ void drawMonster()
         glCallList(monster.displayList);
     }
     glPopMatrix();
+    checkGlErrors(__func__);
 }
 
 void releaseMonsterList(Monster& monster)

@@ -18,6 +18,7 @@ set(MIREVAULT_GL_SOURCES
   game_step.cpp
   generation.cpp
   geometry_lists.cpp
+  gl_check.cpp
   hud.cpp
   key_callbacks.cpp
   leak_check.cpp

@@ -14,6 +14,7 @@
 #include "actors/view_frustum.h"
 #include "core/clock.h"
 #include "core/frame_pacing.h"
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/light_material.h"
 #include "core/render_scale.h"
@@ -99,6 +100,7 @@ void drawScene(double aspect)
         glutSolidSphere(MARKER_RADIUS, 10, 10);
         glPopMatrix();
     }
+    checkGlErrors(__func__);
 }
 
 void drawOverlay(int width, int height)
@@ -117,6 +119,7 @@ void drawOverlay(int width, int height)
         drawHud();
     }
     glEnable(GL_LIGHTING);
+    checkGlErrors(__func__);
 }
 
 // The window size the render scale was last chosen for: a new size (full
@@ -206,6 +209,7 @@ void display()
         }
     }
 
+    checkGlErrors(__func__);
     const double beforeSwap = steadyMilliseconds();
     glutSwapBuffers();
     const double end = steadyMilliseconds();

@@ -69,3 +69,5 @@ void resetPlayState()
     g_scheduler.playing = false;
     g_scheduler.previousPlayTime = 0;
 }
+
+GlErrorReport g_glErrorReport = nullptr;

@@ -4,6 +4,8 @@
 
 #include <GL/glew.h>
 
+#include "core/gl_check.h"
+
 namespace {
 
 struct SceneTarget {
@@ -82,6 +84,7 @@ void stretchSceneTarget(int windowWidth, int windowHeight)
                       GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClear(GL_DEPTH_BUFFER_BIT);
+    checkGlErrors(__func__);
 }
 
 unsigned int sceneTargetTexture()

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/gl_check.h"
 #include "maze/geometry.h"
 
 namespace {
@@ -36,6 +37,7 @@ GLuint compileOneSidedQuads(const std::vector<Quad>& quads)
     }
     glEnd();
     glEndList();
+    checkGlErrors(__func__);
     return list;
 }
 
@@ -74,6 +76,7 @@ unsigned int buildFloorList(const MazeGrid& maze)
     }
     glEnd();
     glEndList();
+    checkGlErrors(__func__);
     return list;
 }
 

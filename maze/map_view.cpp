@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "maze/map_segments.h"
 #include "resources/texture_registry.h"
@@ -70,6 +71,7 @@ unsigned int buildMapList(const MazeGrid& maze)
     }
     glEnd();
     glEndList();
+    checkGlErrors(__func__);
     return list;
 }
 
@@ -99,6 +101,7 @@ void maskUnderParchment()
     glVertex3f(MAP_PARCHMENT_LEFT, MAP_PARCHMENT_TOP, -MAP_MASK_DISTANCE);
     glEnd();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    checkGlErrors(__func__);
 }
 
 void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)
@@ -122,4 +125,5 @@ void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)
     glEnd();
     glLineWidth(1);
     glPopMatrix();
+    checkGlErrors(__func__);
 }

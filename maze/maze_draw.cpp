@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "maze/geometry.h"
 #include "maze/maze_grid.h"
@@ -51,4 +52,5 @@ void drawMaze()
     const QuadVertex& corner = pillarEnd.v[3];
     glTexCoord2f(corner.s, corner.t);
     glNormal3f(pillarEnd.normal.x, pillarEnd.normal.y, pillarEnd.normal.z);
+    checkGlErrors(__func__);
 }

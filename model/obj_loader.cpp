@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/gl_check.h"
 #include "model/obj_parser.h"
 
 namespace {
@@ -49,5 +50,6 @@ unsigned int loadObj(const std::string& path, ObjBox* box)
     submitCorners(quads);
     glEnd();
     glEndList();
+    checkGlErrors(__func__);
     return name;
 }

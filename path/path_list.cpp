@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include "core/gl_check.h"
 #include "path/path_line.h"
 
 unsigned int buildPathList(MazeGrid& maze, const Path* path)
@@ -30,5 +31,6 @@ unsigned int buildPathList(MazeGrid& maze, const Path* path)
     glEnd();
     glLineWidth(1);
     glEndList();
+    checkGlErrors(__func__);
     return name;
 }

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include "actors/player.h"
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/rules/timing.h"
 #include "core/screens/screen_layout.h"
@@ -51,4 +52,5 @@ void drawHud()
     glEnd();
     // clang-format on
     glEnable(GL_DEPTH_TEST);
+    checkGlErrors(__func__);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/screens/projections.h"
 #include "core/screens/screen_quad.h"
@@ -75,4 +76,5 @@ void drawMenu()
     glNormal3f(0, 0, 1);
     glColor3f(1, 1, 1);
     drawScreenQuad();
+    checkGlErrors(__func__);
 }

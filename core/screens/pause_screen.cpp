@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_layout.h"
@@ -51,4 +52,5 @@ void drawPauseScreen(int windowWidth, int windowHeight)
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
+    checkGlErrors(__func__);
 }

@@ -3,6 +3,7 @@
 
 #include <GL/glew.h>
 
+#include "core/gl_check.h"
 #include "core/screens/screen_layout.h"
 
 void drawPictureQuad(float width, float height)
@@ -16,6 +17,7 @@ void drawPictureQuad(float width, float height)
     glTexCoord2f(0, 0); glVertex2f(0, h);
     // clang-format on
     glEnd();
+    checkGlErrors(__func__);
 }
 
 void drawScreenQuad()

@@ -2,15 +2,30 @@
 
 #include <GL/glut.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 #include "actors/player.h"
+#include "core/globals.h"
+
+namespace {
+
+// The draw functions look for GL errors as they end; in the tests each one
+// fails the running test, named with the function that found it.
+void failOnGlError(unsigned int error, const char* where)
+{
+    ADD_FAILURE() << "GL error 0x" << std::hex << error << " at the end of " << where;
+}
+
+} // namespace
 
 void ensureGlContext()
 {
     // The pointer moves as in the game, whatever warp an earlier test left.
     setPointerWarp(glutWarpPointer);
+    g_glErrorReport = failOnGlError;
     static bool open = false;
     if (open) {
         return;

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Opens the test window on first use (GLEW initialised, context current);
-// on every call, puts back GLUT's pointer warp, the one the game installs.
+// on every call, puts back GLUT's pointer warp, the one the game installs,
+// and has every GL error a draw function finds fail the running test.
 void ensureGlContext();
 
 // Every GL error raised since the last call, oldest first.
