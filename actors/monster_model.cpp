@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "actors/monster.h"
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "model/obj_loader.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 namespace {

@@ -38,6 +38,7 @@
 #include "core/window.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
+#include "resources/texture_registry.h"
 #include "support/play_view.h"
 
 namespace {

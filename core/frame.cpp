@@ -14,7 +14,6 @@
 #include "actors/view_frustum.h"
 #include "core/clock.h"
 #include "core/frame_pacing.h"
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/light_material.h"
 #include "core/render_scale.h"
@@ -30,6 +29,7 @@
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
+#include "resources/gl_check.h"
 
 namespace {
 

@@ -108,7 +108,7 @@ extern bool g_settingsUnwritable;
 void resetPlayState();
 
 // What a debug or test build does with a GL error found at the end of a draw
-// function (core/gl_check.h): null prints it on standard error; the GL tests
-// install one that fails the running test. Set before the first frame.
+// function (resources/gl_check.h): null prints it on standard error; the GL
+// tests install one that fails the running test. Set before the first frame.
 using GlErrorReport = void (*)(unsigned int error, const char* where);
 extern GlErrorReport g_glErrorReport;

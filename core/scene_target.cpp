@@ -4,7 +4,7 @@
 
 #include <GL/glew.h>
 
-#include "core/gl_check.h"
+#include "resources/gl_check.h"
 
 namespace {
 

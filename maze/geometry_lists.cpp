@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "core/gl_check.h"
 #include "maze/geometry.h"
+#include "resources/gl_check.h"
 
 namespace {
 

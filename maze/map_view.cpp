@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "maze/map_segments.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <GL/glew.h>
 
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "maze/geometry.h"
 #include "maze/maze_grid.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 void drawMaze()

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <vector>
 
-#include "core/gl_check.h"
 #include "model/obj_parser.h"
+#include "resources/gl_check.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <GL/glew.h>
 
-#include "core/gl_check.h"
 #include "path/path_line.h"
+#include "resources/gl_check.h"
 
 unsigned int buildPathList(MazeGrid& maze, const Path* path)
 {

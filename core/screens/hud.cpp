@@ -5,11 +5,11 @@
 #include <GL/glew.h>
 
 #include "actors/player.h"
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/rules/timing.h"
 #include "core/screens/screen_layout.h"
 #include "core/screens/screen_quad.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 void drawHud()

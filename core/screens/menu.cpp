@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/screens/projections.h"
 #include "core/screens/screen_quad.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 MenuState makeMenu()

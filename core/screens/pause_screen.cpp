@@ -4,11 +4,11 @@
 
 #include <GL/glew.h>
 
-#include "core/gl_check.h"
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_layout.h"
 #include "core/screens/projections.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 void drawPauseScreen(int windowWidth, int windowHeight)

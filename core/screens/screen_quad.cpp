@@ -3,8 +3,8 @@
 
 #include <GL/glew.h>
 
-#include "core/gl_check.h"
 #include "core/screens/screen_layout.h"
+#include "resources/gl_check.h"
 
 void drawPictureQuad(float width, float height)
 {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "core/screen_quad.h"
+#include "core/screens/screen_quad.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

@@ -1,6 +1,6 @@
 // Debug and test builds: GL errors found at the end of a draw function go to
 // the installed report, or to standard error; never does the game stop.
-#include "core/gl_check.h"
+#include "resources/gl_check.h"
 
 #include <GL/glew.h>
 
