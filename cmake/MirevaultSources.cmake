@@ -38,6 +38,7 @@ set(MIREVAULT_GL_SOURCES
   screen_quad.cpp
   startup.cpp
   swap_interval.cpp
+  settings_keys.cpp
   settings_screen.cpp
   texture_registry.cpp
   window.cpp

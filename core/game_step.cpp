@@ -21,7 +21,7 @@
 #include "core/rules/play_step.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
-#include "core/screens/settings_screen.h"
+#include "core/settings_keys.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 struct FramePacer;
 struct FullScreenSwitch;

@@ -16,7 +16,7 @@
 #include "core/pause.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
-#include "core/settings_file.h"
+#include "core/settings/settings_file.h"
 #include "core/startup.h"
 #include "core/swap_interval.h"
 #include "core/window.h"

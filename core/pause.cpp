@@ -10,7 +10,7 @@
 #include "core/keyboard.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
-#include "core/screens/settings_screen.h"
+#include "core/settings_keys.h"
 #include "core/window_loss.h"
 
 void setPaused(bool paused)

@@ -8,7 +8,7 @@
 
 #include "actors/view_frustum.h"
 #include "core/globals.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 namespace {
 

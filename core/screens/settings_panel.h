@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/screens/screen_layout.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 // The panel picture's place in the 800 x 600 screen the pictures are made
 // for, from the top left: under the pause panel.

@@ -1,24 +1,16 @@
-// Drawing the settings panel and reading its keys.
+// Drawing the settings panel.
 #include "core/screens/settings_screen.h"
 
 #include <GL/glew.h>
-#include <GL/glut.h>
 
 #include "core/globals.h"
-#include "core/keyboard.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_screen.h"
 #include "core/screens/settings_panel.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
+#include "core/settings/settings.h"
 #include "resources/texture_registry.h"
 
 namespace {
-
-bool pressedEither(char lower, char upper)
-{
-    return keyPressed(lower) || keyPressed(upper);
-}
 
 void fillRect(const ScreenRect& r)
 {
@@ -104,21 +96,4 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
     glColor4f(1, 1, 1, 1);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
-}
-
-void settingsPanelStep()
-{
-    SettingsPanelKeys keys;
-    keys.up = pressedEither('z', 'Z') || pressedEither('w', 'W') || specialPressed(ARROW_UP);
-    keys.down = pressedEither('s', 'S') || specialPressed(ARROW_DOWN);
-    keys.left = pressedEither('q', 'Q') || pressedEither('a', 'A') || specialPressed(ARROW_LEFT);
-    keys.right = pressedEither('d', 'D') || specialPressed(ARROW_RIGHT);
-    const int rowBefore = g_menu->settingsRow;
-    Settings settings = g_settings;
-    stepSettingsPanel(g_menu->settingsRow, settings, keys);
-    if (g_menu->settingsRow != rowBefore || settings != g_settings) {
-        keepSettings(settings);
-        // A paused game draws only when asked to.
-        glutPostRedisplay();
-    }
 }

@@ -1,6 +1,5 @@
-// The settings panel on screen and at the keyboard: drawn under the pause
-// panel of a paused game and over the title menu when the player opens it
-// there, stepped by the paused step and the menu step.
+// The settings panel on screen: drawn under the pause panel of a paused game
+// and over the title menu when the player opens it there.
 #pragma once
 
 // Draws the panel picture with the chosen row lit, each bar filled to its
@@ -8,6 +7,3 @@
 // with shade, darkens that first as the pause does. Leaves depth testing and
 // lighting on, as the frame expects.
 void drawSettingsPanel(int windowWidth, int windowHeight, bool shade);
-// The panel's share of a step: z, w or up and s or down choose the row, q, a
-// or left and d or right change its setting, which is kept at once.
-void settingsPanelStep();

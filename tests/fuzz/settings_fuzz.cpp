@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/settings.h"
-#include "core/settings_text.h"
+#include "core/settings/settings.h"
+#include "core/settings/settings_text.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "core/pause.h"
 #include "core/screens/menu.h"
 #include "core/screens/settings_panel.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
-#include "core/settings_text.h"
+#include "core/settings/settings.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_text.h"
 
 namespace {
 

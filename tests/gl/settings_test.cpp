@@ -11,8 +11,9 @@
 #include "actors/player.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/light_material.h"
 #include "core/screens/menu.h"
-#include "core/settings.h"
+#include "core/settings/settings.h"
 #include "core/window.h"
 #include "support/play_view.h"
 

@@ -12,9 +12,10 @@
 
 #include "actors/player.h"
 #include "core/globals.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
-#include "core/settings_text.h"
+#include "core/light_material.h"
+#include "core/settings/settings.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_text.h"
 #include "support/capture.h"
 
 namespace {

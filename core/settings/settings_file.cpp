@@ -1,5 +1,5 @@
 // The settings file: its place, its reading and its safe rewriting.
-#include "core/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "core/settings_text.h"
+#include "core/settings/settings_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The player's settings, their steps and what they mean to the game.
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,10 +96,10 @@ double fieldOfViewDegrees(const Settings& settings)
     return static_cast<double>(std::clamp(settings.fieldOfView, FIELD_OF_VIEW_MIN, FIELD_OF_VIEW_MAX));
 }
 
-Rgba brightened(const Rgba& colour, const Settings& settings)
+std::array<float, 4> brightened(const std::array<float, 4>& colour, const Settings& settings)
 {
     const float b = clampedOr(settings.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, 1.0f);
-    return Rgba{colour[0] * b, colour[1] * b, colour[2] * b, colour[3]};
+    return std::array<float, 4>{colour[0] * b, colour[1] * b, colour[2] * b, colour[3]};
 }
 
 Settings clampedSettings(const Settings& settings)

@@ -1,5 +1,5 @@
 // Reading and writing the settings file's "name = value" lines.
-#include "core/settings_text.h"
+#include "core/settings/settings_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/settings.h"
+#include "core/settings/settings.h"
 
 // $XDG_CONFIG_HOME/mirevault/settings, or ~/.config/mirevault/settings when
 // that is unset, empty or not an absolute path; "" when there is no home

@@ -4,7 +4,7 @@
 // view, the projection and the lamp. No GL, no files.
 #pragma once
 
-#include "core/light_material.h"
+#include <array>
 
 // Every setting at its default is the game as it always played.
 struct Settings {
@@ -42,7 +42,7 @@ int pitchOffset(int pointerOffset, const Settings& settings);
 double fieldOfViewDegrees(const Settings& settings);
 // A lamp colour as the brightness makes it: red, green and blue scaled, alpha
 // kept.
-Rgba brightened(const Rgba& colour, const Settings& settings);
+std::array<float, 4> brightened(const std::array<float, 4>& colour, const Settings& settings);
 
 // Settings within their ranges: a value out of range is brought to its end,
 // and a value that is no number (NaN) takes its default.

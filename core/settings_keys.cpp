@@ -1,0 +1,37 @@
+// Reading the settings panel's keys and keeping what they change.
+#include "core/settings_keys.h"
+
+#include <GL/glut.h>
+
+#include "core/globals.h"
+#include "core/keyboard.h"
+#include "core/screens/menu.h"
+#include "core/screens/settings_panel.h"
+#include "core/settings/settings.h"
+#include "core/settings/settings_file.h"
+
+namespace {
+
+bool pressedEither(char lower, char upper)
+{
+    return keyPressed(lower) || keyPressed(upper);
+}
+
+} // namespace
+
+void settingsPanelStep()
+{
+    SettingsPanelKeys keys;
+    keys.up = pressedEither('z', 'Z') || pressedEither('w', 'W') || specialPressed(ARROW_UP);
+    keys.down = pressedEither('s', 'S') || specialPressed(ARROW_DOWN);
+    keys.left = pressedEither('q', 'Q') || pressedEither('a', 'A') || specialPressed(ARROW_LEFT);
+    keys.right = pressedEither('d', 'D') || specialPressed(ARROW_RIGHT);
+    const int rowBefore = g_menu->settingsRow;
+    Settings settings = g_settings;
+    stepSettingsPanel(g_menu->settingsRow, settings, keys);
+    if (g_menu->settingsRow != rowBefore || settings != g_settings) {
+        keepSettings(settings);
+        // A paused game draws only when asked to.
+        glutPostRedisplay();
+    }
+}
