@@ -8,6 +8,7 @@
 #include "core/screens/pause_screen.h"
 #include "core/screens/settings_panel.h"
 #include "core/settings/settings.h"
+#include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
 namespace {
@@ -96,4 +97,5 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
     glColor4f(1, 1, 1, 1);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
+    checkGlErrors(__func__);
 }
