@@ -32,7 +32,6 @@ int main(int argc, char** argv)
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutPositionFunc(windowMoved);
-    g_scheduler.step = idle;
     glutIdleFunc(idle);
     glutKeyboardFunc(keyDownWaking);
     glutKeyboardUpFunc(keyUpWaking);

@@ -3,10 +3,12 @@
 
 #include <memory>
 
+#include "core/game_step.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/random.h"
+#include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "core/window.h"
 #include "resources/shader_loader.h"
@@ -35,6 +37,8 @@ void startUpGame(StartUpStepDone stepDone)
     report(stepDone, "programs");
 
     createGameObjects(stepDone);
+    // The step GLUT's idle callback and the timers of the pace run.
+    g_scheduler.step = idle;
 }
 
 void createGameObjects(StartUpStepDone stepDone)

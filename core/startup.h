@@ -7,7 +7,8 @@
 using StartUpStepDone = void (*)(const char* step);
 
 // The light model, GLEW, the shader check and the two programs, then
-// createGameObjects. The window (and its context) must be open.
+// createGameObjects; last, idle becomes the scheduler's step. The window
+// (and its context) must be open.
 void startUpGame(StartUpStepDone stepDone = nullptr);
 // The game-wide objects, in start-up's order: the keyboard tables, the
 // texture registry, the generator seeded with 0, the lamp and the two
