@@ -265,6 +265,7 @@ struct PacedRun {
     int scaleChanges = 0;
     int lastTenths = -1;
     bool measuring = false;
+    bool unpaced = false; // drawn flat out at the whole window
     PlayView view;
 };
 PacedRun g_paced;
@@ -313,10 +314,13 @@ void finishPaced(int)
     for (size_t i = 1; i < g_paced.frameEnds.size(); ++i) {
         intervals.push_back(g_paced.frameEnds[i] - g_paced.frameEnds[i - 1]);
     }
-    std::printf("paced play %d x %d, %.1f s: %.1f fps, %.2f cores (CPU s per s), pacer %s, period %.2f ms\n",
-                g_windowWidth, g_windowHeight, seconds,
+    std::printf("%s play %d x %d, %.1f s: %.1f fps, %.2f cores (CPU s per s), pacer %s, period %.2f ms\n",
+                g_paced.unpaced ? "unpaced" : "paced", g_windowWidth, g_windowHeight, seconds,
                 static_cast<double>(g_paced.frameEnds.size()) / seconds, cores,
-                g_framePacer.sleeping ? "sleeping" : "not sleeping (the swap paces)", g_framePacer.periodMs);
+                g_paced.unpaced         ? "off (drawn flat out)"
+                : g_framePacer.sleeping ? "sleeping"
+                                        : "not sleeping (no frame outran the display)",
+                g_framePacer.periodMs);
     if (!intervals.empty()) {
         std::printf("frame intervals over %zu frames, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
                     intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.9),
@@ -355,6 +359,7 @@ int runPaced(int seconds, bool unpaced, int width, int height)
         pacePlay();
     }
     g_paced.runMs = seconds * 1000.0;
+    g_paced.unpaced = unpaced;
     glutTimerFunc(100, holdView, 0);
     glutTimerFunc(static_cast<unsigned>(g_paced.warmUpMs), startMeasuring, 0);
     glutTimerFunc(static_cast<unsigned>(g_paced.warmUpMs + g_paced.runMs), finishPaced, 0);

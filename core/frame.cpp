@@ -103,7 +103,8 @@ void drawScene(double aspect)
     checkGlErrors(__func__);
 }
 
-void drawOverlay(int width, int height)
+// bloodDrawn: the scaled scene already has the blood of the last touch.
+void drawOverlay(int width, int height, bool bloodDrawn)
 {
     applyMirroredWindowOverlay(width, height);
 
@@ -116,10 +117,23 @@ void drawOverlay(int width, int height)
         drawMap(g_player->position, g_monster->position,
                 static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
-        drawHud();
+        drawHud(!bloodDrawn);
     }
     glEnable(GL_LIGHTING);
     checkGlErrors(__func__);
+}
+
+// The blood of a touch is a soft picture over the whole window: in a scaled
+// scene it is drawn into the scene and stretched with it, which spares a
+// blended pass over every pixel of the window. The hearts stay sharp.
+void drawBloodIntoScene(int width, int height, int sceneWidth, int sceneHeight)
+{
+    applyMirroredWindowOverlay(width, height);
+    glViewport(0, 0, sceneWidth, sceneHeight);
+    applyMaterial(g_overlayMaterial.get());
+    glDisable(GL_LIGHTING);
+    drawBlood();
+    glEnable(GL_LIGHTING);
 }
 
 // The window size the render scale was last chosen for: a new size (full
@@ -199,10 +213,14 @@ void display()
             glFinish();
             sceneMs = steadyMilliseconds() - sceneStart;
         }
+        const bool bloodInScene = scaled && !g_mapView;
+        if (bloodInScene) {
+            drawBloodIntoScene(width, height, sceneWidth, sceneHeight);
+        }
         if (scaled) {
             stretchSceneTarget(width, height);
         }
-        drawOverlay(width, height);
+        drawOverlay(width, height, bloodInScene);
         if (g_paused) {
             drawPauseScreen(width, height);
             drawSettingsPanel(width, height, false);

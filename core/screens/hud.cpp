@@ -12,24 +12,44 @@
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
-void drawHud()
-{
-    Player& player = *g_player;
+namespace {
 
+void setOverlayState()
+{
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_COLOR_MATERIAL);
     glNormal3f(0, 0, 1);
+}
 
-    // The blood of the last touch covers the whole window, whatever its
-    // shape. The play step ends the protection; the fade follows the same
-    // clock.
+// The blood of the last touch covers the whole window, whatever its shape.
+// The play step ends the protection; the fade follows the same clock.
+void drawBloodQuad(const Player& player)
+{
     if (player.hit) {
         const float elapsed = static_cast<float>(g_gameTime - player.hitTime);
         glColor4f(1, 1, 1, 1 - elapsed / static_cast<float>(PROTECTION_MILLISECONDS));
         bindTexture(player.bloodTexture);
         drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
+    }
+}
+
+} // namespace
+
+void drawBlood()
+{
+    setOverlayState();
+    drawBloodQuad(*g_player);
+}
+
+void drawHud(bool withBlood)
+{
+    Player& player = *g_player;
+
+    setOverlayState();
+    if (withBlood) {
+        drawBloodQuad(player);
     }
 
     // The hearts over it, always readable: drawn last and past the depth

@@ -5,4 +5,10 @@
 // Draws g_player's hearts and, while the player is spared after a touch,
 // the blood fading on the game clock, in the overlay projection. It changes
 // nothing of the game: the play step ends the protection.
-void drawHud();
+// withBlood false leaves the blood out: a scene drawn at a lower scale has
+// it already (drawBlood), stretched with the scene.
+void drawHud(bool withBlood = true);
+// The blood of the last touch alone, fading as drawHud fades it, over the
+// whole window in the overlay projection; nothing once the protection after
+// the touch has ended.
+void drawBlood();

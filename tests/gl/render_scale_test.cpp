@@ -11,6 +11,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
 #include "core/globals.h"
@@ -137,6 +138,26 @@ TEST_F(RenderScaleFrames, TheHeartsAndTheMapStayAtTheWindowsResolution)
     // behind a see-through texel may count as opaque; a strip drawn into
     // the scaled scene would lose most of them.
     EXPECT_GE(kept, opaque - opaque / 100) << "heart pixels changed by the scene's scale";
+
+    // Over the blood of a touch, which a scaled scene carries, the same.
+    g_player->hit = true;
+    g_player->hitTime = gameMilliseconds();
+    const Frame bloodFull = drawAt(FULL_SCALE_TENTHS);
+    const Frame bloodHalf = drawAt(LEAST_SCALE_TENTHS);
+    int keptOverBlood = 0, red = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = stripLeft; x < 800; ++x) {
+            keptOverBlood += samePixel(full, turned, x, y) && samePixel(bloodFull, bloodHalf, x, y);
+        }
+    }
+    for (int y = 100; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            red += bloodHalf.at(x, y)[0] > bloodHalf.at(x, y)[1] + 40;
+        }
+    }
+    EXPECT_GE(keptOverBlood, opaque - opaque / 100) << "heart pixels over the blood";
+    EXPECT_GT(red, 800 * 500 / 20) << "the blood is in the scaled scene";
+    g_player->hit = false;
 
     // The map's parchment is opaque: inside it, the map at half scale is the
     // map at the whole window's, pixel for pixel.
