@@ -18,9 +18,10 @@ constexpr int SCALE_HOLD_FRAMES = 15;
 // (a busy machine wobbles round the budget): the hold before the next step
 // up doubles each time, up to this many frames, so that the scale settles.
 constexpr int LONGEST_STEP_UP_HOLD_FRAMES = 960;
-// A frame's budget is this share of the display's period; the rest is left
-// to the swap's own wait and the machine's other work.
-constexpr float BUDGET_SHARE = 0.9f;
+// A frame's budget is this share of the display's period: a frame whose
+// drawing fits the period keeps the display's rate. The median of the
+// history already leaves out the odd frame a busy machine slows.
+constexpr float BUDGET_SHARE = 1.0f;
 // A step up is taken only when the frame it predicts fits this share of the
 // budget: a margin so that a step up is not undone by the next decision.
 constexpr float STEP_UP_SHARE = 0.8f;

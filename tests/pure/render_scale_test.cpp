@@ -90,7 +90,7 @@ ScaleRun drive(RenderScale& scale, const std::vector<Machine>& phases, float bud
 
 TEST(RenderScale, TheScaleStepsByTenthsWithAHoldAndSettlesWhereTheFrameFits)
 {
-    const float budget = frameBudgetMs(1000.0 / 60); // 15 msec
+    const float budget = frameBudgetMs(1000.0 / 60); // 16.7 msec
     struct Case {
         const char* name;
         int startTenths;
@@ -111,8 +111,9 @@ TEST(RenderScale, TheScaleStepsByTenthsWithAHoldAndSettlesWhereTheFrameFits)
         // And recovers: back up a tenth at a time to the whole window.
         {"machine that recovers", 10, {{5.0f, 2.0f, 100}, {25.0f, 2.0f, 200}, {5.0f, 2.0f, 300}}, 10, 6},
         // A first scale that was too cautious climbs while the next step up
-        // leaves a margin (4 + 6.48 at 0.6; 0.7 would come to 12.8 msec).
-        {"first scale too low", 5, {{18.0f, 4.0f, 600}}, 6, 1},
+        // leaves a margin (4 + 8.82 = 12.8 msec at 0.7; 0.8 would come to
+        // 15.5, over 0.8 of the budget).
+        {"first scale too low", 5, {{18.0f, 4.0f, 600}}, 7, 2},
     };
     for (const Case& c : cases) {
         RenderScale scale;
@@ -147,8 +148,9 @@ TEST(RenderScale, ASlowdownIsAnsweredWithinAboutHalfTheHistory)
 
 TEST(RenderScale, ANoisyMachineNearAThresholdChangesScaleAtMostOnceASecond)
 {
-    // Full screen on many rasteriser threads: the scene at 0.7 sits right at
-    // the budget (6 + 18 x 0.49 = 14.8 msec) and the frames wobble by 20 %.
+    // Full screen on many rasteriser threads: the frame at 0.7 and at 0.8 lie
+    // either side of the budget (6 + 18 x 0.49 = 14.8 msec, 6 + 18 x 0.64 =
+    // 17.5) and the frames wobble by 20 %.
     RenderScale scale;
     const ScaleRun run = drive(scale, {{18.0f, 6.0f, 1200, 0.2f}}, frameBudgetMs(1000.0 / 60));
     int late = 0;
@@ -163,7 +165,7 @@ TEST(RenderScale, ABusyMachineWobblingRoundTheBudgetSettlesInsteadOfHunting)
 {
     // Full screen on many rasteriser threads on a shared machine: the whole
     // window costs 11 to 19 msec a frame by bursts of other work, the budget
-    // 15; every step up from 0.9 to the whole window is undone soon after.
+    // 16.7; every step up from 0.9 to the whole window is undone soon after.
     RenderScale scale;
     std::vector<Machine> phases;
     for (int burst = 0; burst < 40; ++burst) {
