@@ -317,10 +317,10 @@ void finishPaced(int)
     std::printf("%s play %d x %d, %.1f s: %.1f fps, %.2f cores (CPU s per s), pacer %s, period %.2f ms\n",
                 g_paced.unpaced ? "unpaced" : "paced", g_windowWidth, g_windowHeight, seconds,
                 static_cast<double>(g_paced.frameEnds.size()) / seconds, cores,
-                g_paced.unpaced         ? "off (drawn flat out)"
-                : g_framePacer.sleeping ? "sleeping"
-                                        : "not sleeping (no frame outran the display)",
-                g_framePacer.periodMs);
+                g_paced.unpaced              ? "off (drawn flat out)"
+                : g_scheduler.pacer.sleeping ? "sleeping"
+                                             : "not sleeping (no frame outran the display)",
+                g_scheduler.pacer.periodMs);
     if (!intervals.empty()) {
         std::printf("frame intervals over %zu frames, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
                     intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.9),
@@ -342,6 +342,7 @@ void finishPaced(int)
 int runPaced(int seconds, bool unpaced, int width, int height)
 {
     glutDisplayFunc(pacedDisplay);
+    g_scheduler.step = idle;
     glutIdleFunc(idle);
     glutKeyboardFunc(keyDownWaking);
     glutKeyboardUpFunc(keyUpWaking);
@@ -353,8 +354,8 @@ int runPaced(int seconds, bool unpaced, int width, int height)
     g_mapView = false;
     paceMenus();
     if (!unpaced) {
-        g_framePacer = makeFramePacer(displayRefreshHz());
-        g_framePacer.swapControlled = requestSwapInterval();
+        g_scheduler.pacer = makeFramePacer(displayRefreshHz());
+        g_scheduler.pacer.swapControlled = requestSwapInterval();
         g_renderScale.fixed = false;
         pacePlay();
     }

@@ -232,12 +232,12 @@ void display()
     glutSwapBuffers();
     const double end = steadyMilliseconds();
     if (play && awake && !g_paused) {
-        noteSwap(g_framePacer, end);
+        noteSwap(g_scheduler.pacer, end);
         // A swap that does not wait for the display is work of the frame;
         // one that may wait for it is not.
-        const bool swapMayWait = g_framePacer.swapControlled && !g_framePacer.sleeping;
+        const bool swapMayWait = g_scheduler.pacer.swapControlled && !g_scheduler.pacer.sleeping;
         const double frameMs = (swapMayWait ? beforeSwap : end) - start;
         noteFrameCost(g_renderScale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
-                      frameBudgetMs(g_framePacer.periodMs));
+                      frameBudgetMs(g_scheduler.pacer.periodMs));
     }
 }

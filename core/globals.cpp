@@ -3,7 +3,6 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/frame_pacing.h"
 #include "core/keyboard.h"
 #include "core/light_material.h"
 #include "core/render_scale.h"
@@ -40,7 +39,6 @@ int g_gameTime = 0;
 bool g_mapView = false;
 bool g_paused = false;
 
-FramePacer g_framePacer;
 RenderScale g_renderScale = [] {
     RenderScale scale;
     scale.fixed = true;

@@ -9,7 +9,6 @@
 
 #include "core/settings/settings.h"
 
-struct FramePacer;
 struct FullScreenSwitch;
 struct KeyboardState;
 struct LightSource;
@@ -71,9 +70,6 @@ extern bool g_mapView;
 // (core/pause).
 extern bool g_paused;
 
-// The pace of play (core/frame_pacing.h): the display's period and whether
-// play sleeps between steps. Made for 60 Hz; main sets the display's rate.
-extern FramePacer g_framePacer;
 // The scale the 3D scene is drawn at (core/render_scale.h): fixed at the
 // whole window, so that tests and benchmarks draw full frames, until main
 // lets it follow what the frames cost.

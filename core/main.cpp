@@ -58,8 +58,8 @@ int main(int argc, char** argv)
     // Play follows the display's rate: through the swap where the driver
     // holds it to the display, else by sleeping between steps; and the
     // scene's scale follows what the frames cost.
-    g_framePacer = makeFramePacer(displayRefreshHz());
-    g_framePacer.swapControlled = requestSwapInterval();
+    g_scheduler.pacer = makeFramePacer(displayRefreshHz());
+    g_scheduler.pacer.swapControlled = requestSwapInterval();
     g_renderScale.fixed = false;
     pacePlay();
     // Another window taking the keys pauses play.

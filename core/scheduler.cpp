@@ -29,7 +29,7 @@ void menuTick(int)
 
 bool playPaced()
 {
-    return g_scheduler.playPaced && !g_menu->shown && !gameAsleep() && g_framePacer.sleeping;
+    return g_scheduler.playPaced && !g_menu->shown && !gameAsleep() && g_scheduler.pacer.sleeping;
 }
 
 void playTick(int)
@@ -65,7 +65,8 @@ void sleepOrWake()
     // One timer at a time: a step a key woke early leaves the paced one due.
     if (playTimed && !g_scheduler.playTimerPending) {
         g_scheduler.playTimerPending = true;
-        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_framePacer, steadyMilliseconds())), playTick, 0);
+        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_scheduler.pacer, steadyMilliseconds())), playTick,
+                      0);
     }
 }
 

@@ -4,6 +4,8 @@
 // three that g_scheduler holds.
 #pragma once
 
+#include "core/frame_pacing.h"
+
 // Everything that decides when a step runs and how the frames are counted.
 // One instance for the whole run, g_scheduler (core/globals.h).
 struct Scheduler {
@@ -27,6 +29,10 @@ struct Scheduler {
     // next step. Off until start-up turns it on, like the menus' pace.
     bool playPaced = false;
     bool playTimerPending = false;
+    // The pace of play (core/frame_pacing.h): the display's period, whether
+    // the swap waits for it and whether play sleeps between steps. Made for
+    // 60 Hz; start-up sets the display's rate.
+    FramePacer pacer;
     // The clock of play: restarted whenever play begins or resumes, so that
     // time spent in a menu or paused is not walked through in the first step.
     bool playing = false;

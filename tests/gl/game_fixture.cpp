@@ -63,7 +63,7 @@ void GameTest::SetUp()
     // the scene is drawn at the whole window unless a test says otherwise.
     g_renderScale = RenderScale{};
     g_renderScale.fixed = true;
-    g_framePacer = FramePacer{};
+    g_scheduler.pacer = FramePacer{};
     g_scheduler.step = idle;
     // Every test plays with the game's own settings and keeps none.
     g_settings = Settings{};

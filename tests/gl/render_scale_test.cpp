@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/render_scale.h"
 #include "core/scene_target.h"
+#include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "core/window.h"
 #include "maze/map_segments.h"
@@ -190,7 +191,7 @@ TEST_F(RenderScaleFrames, AFollowingScaleStartsFromTheWindowAndStaysWholeWhileTh
 {
     // Frames of this test window at 800 x 600 fit any budget of a second.
     g_renderScale.fixed = false;
-    g_framePacer.periodMs = 1000.0;
+    g_scheduler.pacer.periodMs = 1000.0;
     for (int i = 0; i < 3 * SCALE_HISTORY_FRAMES; ++i) {
         display();
     }
@@ -198,7 +199,7 @@ TEST_F(RenderScaleFrames, AFollowingScaleStartsFromTheWindowAndStaysWholeWhileTh
     EXPECT_FALSE(g_renderScale.history.empty());
     // A budget no frame can hold brings the scene down to half, a tenth at
     // a time, and never below.
-    g_framePacer.periodMs = 0.001;
+    g_scheduler.pacer.periodMs = 0.001;
     for (int i = 0; i < 10 * SCALE_HOLD_FRAMES; ++i) {
         display();
     }
