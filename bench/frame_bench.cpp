@@ -333,7 +333,13 @@ void finishPaced(int)
     std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
                 g_renderScale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
     const GLenum error = glGetError();
-    std::exit(error != GL_NO_ERROR || g_phongProgram == 0);
+    // Out of GLUT's loop at once, the figures written: the driver's and
+    // GLUT's teardown, with the rasteriser's threads still about, is no part
+    // of what is measured and has been seen to crash on a loaded machine.
+    glFinish();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(error != GL_NO_ERROR || g_phongProgram == 0);
 }
 
 // Play as the game runs it: its callbacks, its pace and its render scale
