@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 
 Tokenizer::Tokenizer(const std::string& text_, const std::string& delimiters_)
     : text(text_), delimiters(delimiters_), pos(0)
@@ -157,6 +158,13 @@ ObjModel parseObj(std::istream& in)
 
 ObjModel parseObjFile(const std::string& path)
 {
+    // Opening a named pipe would wait until some program writes to it: only
+    // a regular file is read, anything else reads as a file that cannot be
+    // opened.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return ObjModel{};
+    }
     std::ifstream in(path);
     return parseObj(in);
 }

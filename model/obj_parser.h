@@ -53,7 +53,8 @@ struct ObjCorner {
 constexpr double OBJ_COORDINATE_LIMIT = 1e30;
 
 ObjModel parseObj(std::istream& in);
-// A file that cannot be opened reads as an empty one.
+// A file that cannot be opened, or is no regular file (a named pipe, a
+// directory), reads as an empty one.
 ObjModel parseObjFile(const std::string& path);
 // Centres x and y on 0, puts the lowest point on z = 0 and scales the larger
 // horizontal half-extent to 0.5; a model with no horizontal extent keeps

@@ -7,8 +7,10 @@
 #include <GL/glew.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,16 +64,26 @@ int checkShaderSupport()
 
 std::unique_ptr<char[]> readTextFile(const char* path)
 {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) {
+    // Opened without waiting: a named pipe in the source's place would
+    // otherwise hold the game until some program writes to it. Only a
+    // regular file is read; a pipe, a directory or a device is not a source.
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info;
+    if (descriptor < 0 || fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
         std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
         return nullptr;
     }
-    // fopen also opens directories and devices; only a regular file has a
-    // length worth believing.
-    struct stat info;
+    FILE* file = fdopen(descriptor, "rb");
+    if (!file) {
+        close(descriptor);
+        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        return nullptr;
+    }
     long length = -1;
-    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && std::fseek(file, 0, SEEK_END) == 0) {
+    if (std::fseek(file, 0, SEEK_END) == 0) {
         length = std::ftell(file);
     }
     if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {

@@ -10,6 +10,7 @@
 
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
 
 #include "core/globals.h"
 
@@ -56,8 +57,13 @@ void initTextures()
 
 std::int32_t loadTexture(const std::string& path)
 {
+    // The image library opens the file itself, and would wait for ever on a
+    // named pipe: only a regular file is handed to it.
+    struct stat info;
+    const bool regular = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     // ILUT's string type is not const-qualified, but it only reads the path.
-    const GLuint name = g_textureRegistry ? ilutGLLoadImage(const_cast<ILstring>(path.c_str())) : 0;
+    const GLuint name =
+        g_textureRegistry && regular ? ilutGLLoadImage(const_cast<ILstring>(path.c_str())) : 0;
     if (name == 0) {
         std::cout << "problème lors du chargement de la texture : " << path << std::endl;
         return -1;
@@ -66,6 +72,11 @@ std::int32_t loadTexture(const std::string& path)
     ++registry.lastId;
     registry.textures[registry.lastId] = name;
     return registry.lastId;
+}
+
+bool textureLoaded(std::int32_t id)
+{
+    return findTexture(id) != 0;
 }
 
 void releaseTexture(std::int32_t id)

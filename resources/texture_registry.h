@@ -19,6 +19,9 @@ void initTextures();
 // Loads an image into a new texture: a new identifier 1, 2, 3, ... or -1
 // after printing the failure.
 std::int32_t loadTexture(const std::string& path);
+// True when the identifier stands for a texture: false for -1 and for every
+// identifier never issued or released.
+bool textureLoaded(std::int32_t id);
 // Deletes the texture behind an identifier and forgets the identifier, which
 // is never issued again; an unknown one (-1 included) is ignored.
 void releaseTexture(std::int32_t id);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "support/e2e_session.h"
 
@@ -27,7 +28,7 @@ void breakData(const std::string& data)
 }
 
 class BrokenData : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void TearDown() override { closeSession(session); }
     GameSession session;
 };
@@ -38,23 +39,27 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
 {
     ASSERT_TRUE(openSession(session, breakData));
     ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
-    pressKey(session, "s");   // the help entry, whose picture is missing
+    pressKey(session, "s"); // the help entry, whose picture is missing
     pressKey(session, "z");
-    pressKey(session, "space");  // play, in a maze without wall or floor pictures
+    pressKey(session, "space"); // play, in a maze without wall or floor pictures
     holdKey(session, "z");
     pause(800);
     releaseKey(session, "z");
-    pressKey(session, "space");  // the map
+    pressKey(session, "space"); // the map
     pressKey(session, "space");
     ASSERT_FALSE(waitForExit(session, 200)) << "the game died: " << session.exitStatus << "\n"
                                             << gameStderr(session);
 
     const std::string out = gameStdout(session);
     const std::string err = gameStderr(session);
-    EXPECT_NE(out.find("problème lors du chargement de la texture : data/menuAide.png\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("problème lors du chargement de la texture : data/wall.png\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("problème lors du chargement de la texture : data/sol.png\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("problème lors du chargement de la texture : data/coeur.png\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("problème lors du chargement de la texture : data/menuAide.png\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("problème lors du chargement de la texture : data/wall.png\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("problème lors du chargement de la texture : data/sol.png\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("problème lors du chargement de la texture : data/coeur.png\n"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("Identifiant inexistant : -1\n"), std::string::npos) << out;
     EXPECT_NE(err.find("impossible de compiler le shader 'data/phong_ps.txt' :\n"), std::string::npos) << err;
     EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/bump_vs.txt'\n"), std::string::npos) << err;
@@ -64,7 +69,56 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
     EXPECT_EQ(session.exitStatus, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, BrokenData, ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY),
+namespace {
+
+// A named pipe in place of a picture, a shader source and the model: opening
+// one for reading waits until some program writes to it.
+void pipesForData(const std::string& data)
+{
+    for (const char* name : {"menuAide.png", "phong_vs.txt", "monster.obj"}) {
+        const std::string path = data + "/" + name;
+        std::remove(path.c_str());
+        mkfifo(path.c_str(), 0600);
+    }
+}
+
+} // namespace
+
+TEST_P(BrokenData, NamedPipesForDataFilesAreUnreadableFilesAndTheGameAnswersPAndTheClose)
+{
+    for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(byClose ? "ended by the window's close" : "ended by p");
+        GameSession pipes;
+        ASSERT_TRUE(openSession(pipes, pipesForData));
+        ASSERT_TRUE(launchGame(pipes, GetParam())) << gameStderr(pipes);
+        pressKey(pipes, "s"); // the help entry, whose page is a pipe
+        pressKey(pipes, "space");
+        pressKey(pipes, "space"); // back to the play entry
+        pressKey(pipes, "space"); // play, with a monster model that is a pipe
+        ASSERT_FALSE(waitForExit(pipes, 200)) << "the game died: " << pipes.exitStatus;
+
+        const std::string out = gameStdout(pipes);
+        const std::string err = gameStderr(pipes);
+        EXPECT_NE(out.find("problème lors du chargement de la texture : data/menuAide.png\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/phong_vs.txt'\n"), std::string::npos) << err;
+        EXPECT_NE(out.find("aucune face dessinable dans le modèle : data/monster.obj\n"), std::string::npos)
+            << out;
+
+        if (byClose) {
+            closeWindow(pipes);
+        } else {
+            pressKey(pipes, "p");
+        }
+        EXPECT_TRUE(waitForExit(pipes, 5000));
+        EXPECT_EQ(pipes.exitStatus, 0);
+        closeSession(pipes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, BrokenData,
+                         ::testing::Values(MIREVAULT_BINARY, MIREVAULT_NOGEOMETRY_BINARY),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == MIREVAULT_BINARY ? "geometry" : "nogeometry";
                          });
