@@ -35,20 +35,24 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     glEnd();
     // clang-format on
 
-    // The panel, upright: the picture's top row (t = 1) at the top.
+    // The panel, upright: the picture's top row (t = 1) at the top. Without
+    // its picture (the load failure has named the file) there is no panel,
+    // only the darkened frame: a plain box would read as a fault.
     glEnable(GL_TEXTURE_2D);
-    bindTexture(g_menu->pauseTexture);
-    glColor4f(1, 1, 1, 1);
-    const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
-    const float x1 = x0 + panel.width, y1 = y0 + panel.height;
-    // clang-format off
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2f(x0, y0);
-    glTexCoord2f(1, 0); glVertex2f(x1, y0);
-    glTexCoord2f(1, 1); glVertex2f(x1, y1);
-    glTexCoord2f(0, 1); glVertex2f(x0, y1);
-    glEnd();
-    // clang-format on
+    if (textureLoaded(g_menu->pauseTexture)) {
+        bindTexture(g_menu->pauseTexture);
+        glColor4f(1, 1, 1, 1);
+        const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
+        const float x1 = x0 + panel.width, y1 = y0 + panel.height;
+        // clang-format off
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0); glVertex2f(x0, y0);
+        glTexCoord2f(1, 0); glVertex2f(x1, y0);
+        glTexCoord2f(1, 1); glVertex2f(x1, y1);
+        glTexCoord2f(0, 1); glVertex2f(x0, y1);
+        glEnd();
+        // clang-format on
+    }
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);

@@ -323,3 +323,36 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
         ASSERT_FALSE(g_paused);
     }
 }
+
+TEST_F(Pause, WithoutItsPictureThePauseIsTheDarkenedFrameWithNoPanel)
+{
+    // As when data/menuPause.png is missing or broken: the load failed.
+    releaseTexture(g_menu->pauseTexture);
+    g_menu->pauseTexture = -1;
+    startPlay();
+    display();
+    const std::vector<unsigned char> play = shownFrame(800, 600);
+    tap(ESCAPE);
+    ASSERT_TRUE(g_paused);
+    display();
+    const std::vector<unsigned char> paused = shownFrame(800, 600);
+    EXPECT_TRUE(drainGlErrors().empty());
+
+    // Every pixel, the panel's place included, is the play frame's darkened.
+    double darkening = 0, lit = 0;
+    int white = 0;
+    for (size_t i = 0; i < paused.size(); i += 3) {
+        for (size_t k = 0; k < 3; ++k) {
+            darkening += std::abs(paused[i + k] - play[i + k] * (1.0 - PAUSE_SHADE));
+            lit += play[i + k];
+        }
+        if (paused[i] > 240 && paused[i + 1] > 240 && paused[i + 2] > 240) {
+            ++white;
+        }
+    }
+    EXPECT_GT(lit / static_cast<double>(paused.size()), 10.0) << "the play frame was black";
+    EXPECT_LT(darkening / static_cast<double>(paused.size()), 1.0);
+    EXPECT_EQ(white, 0);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+}
