@@ -134,6 +134,45 @@ TEST_P(FullScreen, F11FillsTheScreenKeepsTheMouseLookAndGivesTheWindowBack)
     EXPECT_FALSE(waitForExit(session, 100));
 }
 
+TEST_P(FullScreen, ABurstOfF11PressesGivesTheLastWindowedSizeAndPlaceBack)
+{
+    ASSERT_TRUE(openSession(session));
+    if (GetParam()) {
+        ASSERT_TRUE(startWindowManager(session));
+    }
+    ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    const std::string windowed = windowGeometry(session);
+    ASSERT_EQ(parsed(windowed).width, 800) << windowed;
+
+    const std::string full = "0 0 1280 1024";
+    for (int burst = 0; burst < 3; ++burst) {
+        SCOPED_TRACE("burst " + std::to_string(burst));
+        // Freeglut takes a release followed at once by a press for the
+        // keyboard's auto-repeat and drops both, so a burst may end either
+        // way; but it ends in one of the two, never in between.
+        drumKey(session, "F11", 20, 10);
+        pause(1500);
+        std::string now = windowGeometry(session);
+        ASSERT_TRUE(now == windowed || now == full) << now;
+        if (now == full) {
+            pressKey(session, "F11");
+            pause(700);
+            now = windowGeometry(session);
+        }
+        EXPECT_EQ(now, windowed);
+        // A moment later it is still there: no switch was left on its way.
+        pause(700);
+        EXPECT_EQ(windowGeometry(session), windowed);
+    }
+    // And full screen still works as before.
+    pressKey(session, "F11");
+    pause(700);
+    EXPECT_EQ(windowGeometry(session), full);
+    pressKey(session, "F11");
+    pause(700);
+    EXPECT_EQ(windowGeometry(session), windowed);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, FullScreen, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "openbox" : "bareX";

@@ -209,6 +209,15 @@ void holdKey(GameSession& session, const std::string& key)
     xdotool(session, "keydown " + key);
 }
 
+void drumKey(GameSession& session, const std::string& key, int times, int gapMs)
+{
+    std::string keys;
+    for (int i = 0; i < times; ++i) {
+        keys += " " + key;
+    }
+    xdotool(session, "key --delay " + std::to_string(gapMs) + keys);
+}
+
 void releaseKey(GameSession& session, const std::string& key)
 {
     xdotool(session, "keyup " + key);

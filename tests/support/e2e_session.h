@@ -36,6 +36,9 @@ bool launchGame(GameSession& session, const std::string& binary,
 // Keys by X keysym name ("z", "space", "p", "Escape").
 void pressKey(GameSession& session, const std::string& key);
 void holdKey(GameSession& session, const std::string& key);
+// Presses and releases a key the given number of times, a press every gapMs
+// milliseconds, as fast as a player drumming on it.
+void drumKey(GameSession& session, const std::string& key, int times, int gapMs);
 void releaseKey(GameSession& session, const std::string& key);
 // Moves the pointer to (x, y) in the game window's coordinates.
 void movePointer(GameSession& session, int x, int y);
