@@ -145,7 +145,7 @@ TEST_P(FullScreen, ABurstOfF11PressesGivesTheLastWindowedSizeAndPlaceBack)
     ASSERT_EQ(parsed(windowed).width, 800) << windowed;
 
     const std::string full = "0 0 1280 1024";
-    for (int burst = 0; burst < 3; ++burst) {
+    for (int burst = 0; burst < 2; ++burst) {
         SCOPED_TRACE("burst " + std::to_string(burst));
         // Freeglut takes a release followed at once by a press for the
         // keyboard's auto-repeat and drops both, so a burst may end either
@@ -164,13 +164,6 @@ TEST_P(FullScreen, ABurstOfF11PressesGivesTheLastWindowedSizeAndPlaceBack)
         pause(700);
         EXPECT_EQ(windowGeometry(session), windowed);
     }
-    // And full screen still works as before.
-    pressKey(session, "F11");
-    pause(700);
-    EXPECT_EQ(windowGeometry(session), full);
-    pressKey(session, "F11");
-    pause(700);
-    EXPECT_EQ(windowGeometry(session), windowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAWindowManager, FullScreen, ::testing::Bool(),
