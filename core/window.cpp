@@ -9,8 +9,40 @@
 #include <cstdio>
 
 #include "actors/player.h"
+#include "core/clock.h"
 #include "core/globals.h"
 #include "core/screens/projections.h"
+
+namespace {
+
+// A restore standing at the right size this long counts as done, even if no
+// callback said so: the player may have moved the window since.
+constexpr int RESTORE_SETTLED_MILLISECONDS = 1000;
+// A window manager, or freeglut itself without one, may give the size back
+// first and the place of an earlier switch with it: the place is then asked
+// for again, a few times at most.
+constexpr int RESTORE_PLACE_RETRIES = 3;
+
+// Called on every reshape and move while a restore is pending.
+void noteRestoreDone()
+{
+    FullScreenSwitch& s = g_fullScreenSwitch;
+    if (!s.restorePending || glutGet(GLUT_FULL_SCREEN)) {
+        return;
+    }
+    const bool sized = glutGet(GLUT_WINDOW_WIDTH) == s.windowedPlace.width &&
+                       glutGet(GLUT_WINDOW_HEIGHT) == s.windowedPlace.height;
+    const bool placed =
+        glutGet(GLUT_WINDOW_X) == s.windowedPlace.x && glutGet(GLUT_WINDOW_Y) == s.windowedPlace.y;
+    if (sized && placed) {
+        s.restorePending = false;
+    } else if (sized && s.restorePlaceRetries < RESTORE_PLACE_RETRIES) {
+        ++s.restorePlaceRetries;
+        glutPositionWindow(s.windowedPlace.x, s.windowedPlace.y);
+    }
+}
+
+} // namespace
 
 void openGameWindow(int* argc, char** argv)
 {
@@ -51,6 +83,7 @@ void reshape(int width, int height)
     applyPlayPerspective(width, height, playAspect(width, height));
     g_windowWidth = width;
     g_windowHeight = height;
+    noteRestoreDone();
     if (g_fullScreenSwitch.recentreAfterResize &&
         (width != g_fullScreenSwitch.switchedFromWidth || height != g_fullScreenSwitch.switchedFromHeight)) {
         g_fullScreenSwitch.recentreAfterResize = false;
@@ -60,6 +93,7 @@ void reshape(int width, int height)
 
 void windowMoved(int, int)
 {
+    noteRestoreDone();
     if (g_fullScreenSwitch.recentreAfterMove) {
         g_fullScreenSwitch.recentreAfterMove = false;
         recentrePointer();
@@ -73,9 +107,17 @@ void toggleFullScreen()
     g_fullScreenSwitch.switchedFromWidth = g_windowWidth;
     g_fullScreenSwitch.switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {
-        g_fullScreenSwitch.windowedPlace =
-            WindowPlace{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
-                        glutGet(GLUT_WINDOW_HEIGHT)};
+        FullScreenSwitch& s = g_fullScreenSwitch;
+        const WindowPlace now{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
+                              glutGet(GLUT_WINDOW_HEIGHT)};
+        // While a restore is on its way the last windowed place is the one
+        // being given back, not what GLUT reports now.
+        const bool settled = now.width == s.windowedPlace.width && now.height == s.windowedPlace.height &&
+                             elapsedMilliseconds() - s.restoreAskedAt >= RESTORE_SETTLED_MILLISECONDS;
+        if (!s.restorePending || settled) {
+            s.windowedPlace = now;
+        }
+        s.restorePending = false;
         glutFullScreenToggle();
         // Without a window manager freeglut sizes the window to the screen
         // itself but may leave it off the screen's corner.
@@ -84,6 +126,9 @@ void toggleFullScreen()
         glutFullScreenToggle();
         glutPositionWindow(g_fullScreenSwitch.windowedPlace.x, g_fullScreenSwitch.windowedPlace.y);
         glutReshapeWindow(g_fullScreenSwitch.windowedPlace.width, g_fullScreenSwitch.windowedPlace.height);
+        g_fullScreenSwitch.restorePending = true;
+        g_fullScreenSwitch.restorePlaceRetries = 0;
+        g_fullScreenSwitch.restoreAskedAt = elapsedMilliseconds();
     }
 }
 

@@ -25,6 +25,14 @@ struct FullScreenSwitch {
     bool recentreAfterResize = false;
     bool recentreAfterMove = false;
     int switchedFromWidth = 0, switchedFromHeight = 0;
+    // A switch back to the window was asked for (at restoreAskedAt, msec)
+    // and the window does not stand at windowedPlace yet: in a burst of F11
+    // presses what GLUT reports may still be the full screen, and the
+    // windowed place is still the one being given back.
+    bool restorePending = false;
+    int restoreAskedAt = 0;
+    // Times the place was asked for again after the size came back alone.
+    int restorePlaceRetries = 0;
 };
 
 // Opens the window and sets the GL state that never changes afterwards.
