@@ -8,6 +8,7 @@
 #include "core/screens/menu.h"
 #include "core/screens/pause_layout.h"
 #include "core/screens/projections.h"
+#include "core/screens/screen_quad.h"
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
 
@@ -42,16 +43,7 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     if (textureLoaded(g_menu->pauseTexture)) {
         bindTexture(g_menu->pauseTexture);
         glColor4f(1, 1, 1, 1);
-        const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
-        const float x1 = x0 + panel.width, y1 = y0 + panel.height;
-        // clang-format off
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex2f(x0, y0);
-        glTexCoord2f(1, 0); glVertex2f(x1, y0);
-        glTexCoord2f(1, 1); glVertex2f(x1, y1);
-        glTexCoord2f(0, 1); glVertex2f(x0, y1);
-        glEnd();
-        // clang-format on
+        drawPanelQuad(panel);
     }
 
     glEnable(GL_DEPTH_TEST);

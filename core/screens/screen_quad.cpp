@@ -24,3 +24,18 @@ void drawScreenQuad()
 {
     drawPictureQuad(DESIGN_WIDTH, DESIGN_HEIGHT);
 }
+
+void drawPanelQuad(const ScreenRect& panel)
+{
+    const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
+    const float x1 = x0 + panel.width, y1 = y0 + panel.height;
+    glBegin(GL_QUADS);
+    // clang-format off
+    glTexCoord2f(0, 0); glVertex2f(x0, y0);
+    glTexCoord2f(1, 0); glVertex2f(x1, y0);
+    glTexCoord2f(1, 1); glVertex2f(x1, y1);
+    glTexCoord2f(0, 1); glVertex2f(x0, y1);
+    // clang-format on
+    glEnd();
+    checkGlErrors(__func__);
+}

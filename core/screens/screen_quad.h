@@ -3,8 +3,13 @@
 // whole window.
 #pragma once
 
+#include "core/screens/screen_layout.h"
+
 // Submits the textured quad from (0, 0) to (width, height), the picture
 // upright in the menu's and the overlay's projections.
 void drawPictureQuad(float width, float height);
 // The picture quad over the 800 x 600 area the pictures are made for.
 void drawScreenQuad();
+// Submits a panel's picture over the rectangle, its t = 0 row at the
+// rectangle's first y, in the overlay projection the panel is laid out in.
+void drawPanelQuad(const ScreenRect& panel);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_screen.h"
+#include "core/screens/screen_quad.h"
 #include "core/screens/settings_panel.h"
 #include "core/settings/settings.h"
 #include "resources/gl_check.h"
@@ -65,16 +66,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
         glEnable(GL_TEXTURE_2D);
         bindTexture(g_menu->settingsTexture);
         glColor4f(1, 1, 1, 1);
-        const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
-        const float x1 = x0 + panel.width, y1 = y0 + panel.height;
-        // clang-format off
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex2f(x0, y0);
-        glTexCoord2f(1, 0); glVertex2f(x1, y0);
-        glTexCoord2f(1, 1); glVertex2f(x1, y1);
-        glTexCoord2f(0, 1); glVertex2f(x0, y1);
-        glEnd();
-        // clang-format on
+        drawPanelQuad(panel);
     }
     glDisable(GL_TEXTURE_2D);
 
