@@ -3,18 +3,20 @@
 #
 # Every .cpp under the source folders below is found, at any depth. A source
 # is pure (computes, and no more) unless its file name is in
-# MIREVAULT_GL_SOURCES (it submits to GL, GLUT or DevIL, or calls what does)
+# MIREVAULT_GL_SOURCES (it submits to GL, GLUT, DevIL, OpenAL or libsndfile,
+# or calls what does)
 # or in MIREVAULT_PROGRAM_SOURCES (the programs' own pieces). Names are file
 # names without folders, so a file may move within the folders freely; two
 # sources may not share a name. A new source is pure until it is listed.
 
-set(MIREVAULT_SOURCE_FOLDERS actors core math maze model path resources)
+set(MIREVAULT_SOURCE_FOLDERS actors core math maze model path resources sound)
 
 set(MIREVAULT_GL_SOURCES
   camera.cpp
   clock.cpp
   focus.cpp
   frame.cpp
+  game_sound.cpp
   game_step.cpp
   generation.cpp
   geometry_lists.cpp
@@ -40,6 +42,8 @@ set(MIREVAULT_GL_SOURCES
   swap_interval.cpp
   settings_keys.cpp
   settings_screen.cpp
+  sound_clip.cpp
+  sound_device.cpp
   texture_registry.cpp
   window.cpp
   window_loss.cpp)

@@ -13,6 +13,7 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/focus.h"
+#include "core/game_sound.h"
 #include "core/globals.h"
 #include "core/key_codes.h"
 #include "core/keyboard.h"
@@ -28,6 +29,7 @@
 #include "path/path_list.h"
 #include "path/path_search.h"
 #include "resources/texture_registry.h"
+#include "sound/sound_mix.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ void menuStep()
     if (menu.settingsOpen) {
         if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE) || eitherPressed('r', 'R')) {
             menu.settingsOpen = false;
+            g_soundCues.menuConfirmed = true;
         } else {
             settingsPanelStep();
         }
@@ -109,8 +112,10 @@ void menuStep()
         menu.screen == SCREEN_PLAY || menu.screen == SCREEN_HELP || menu.screen == SCREEN_QUIT;
     if (onTitle && eitherPressed('r', 'R')) {
         menu.settingsOpen = true;
+        g_soundCues.menuConfirmed = true;
         return;
     }
+    const int selected = menu.screen;
     // z and w: up (w for QWERTY keyboards); s: down.
     if ((eitherPressed('z', 'Z') || eitherPressed('w', 'W')) && menu.screen != SCREEN_HELP_PAGE) {
         menu.screen = (menu.screen + 2) % 3;
@@ -118,7 +123,11 @@ void menuStep()
     if (eitherPressed('s', 'S') && menu.screen != SCREEN_HELP_PAGE) {
         menu.screen = (menu.screen + 1) % 3;
     }
+    if (menu.screen != selected) {
+        g_soundCues.menuMoved = true;
+    }
     if (keyPressed(KEY_SPACE)) {
+        g_soundCues.menuConfirmed = true;
         menuAction();
         if (menu.screen == SCREEN_PLAY) {
             startNewGame();
@@ -156,6 +165,10 @@ void playStep()
     if (events.itemPickedUp) {
         layGuideLine();
     }
+    g_soundCues.touched = g_soundCues.touched || events.touched;
+    g_soundCues.itemPickedUp = g_soundCues.itemPickedUp || events.itemPickedUp;
+    g_soundCues.won = g_soundCues.won || events.won;
+    g_soundCues.lost = g_soundCues.lost || (events.lost && !events.won);
     // A win in the same step overrides the game over.
     if (events.won || events.lost) {
         g_menu->shown = true;
@@ -184,6 +197,7 @@ void idle()
         playStep();
     }
     endFrame();
+    updateSound();
     // Asleep, the frame on screen stays as it is; the step that paused has
     // asked for the one darkened frame itself.
     if (!gameAsleep()) {

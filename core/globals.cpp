@@ -11,6 +11,8 @@
 #include "core/window.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
+#include "sound/sound_device.h"
+#include "sound/sound_mix.h"
 
 int g_windowWidth = 0;
 int g_windowHeight = 0;
@@ -52,6 +54,10 @@ Settings g_settings;
 std::string g_settingsPath;
 bool g_settingsUnwritable = false;
 
+SoundDevice g_sound;
+SoundPacing g_soundPacing;
+SoundCues g_soundCues;
+
 void resetPlayState()
 {
     g_maze.reset();
@@ -66,6 +72,8 @@ void resetPlayState()
     g_mouseLook.still = false;
     g_scheduler.playing = false;
     g_scheduler.previousPlayTime = 0;
+    g_soundPacing = SoundPacing();
+    g_soundCues = SoundCues();
 }
 
 GlErrorReport g_glErrorReport = nullptr;

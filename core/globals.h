@@ -20,6 +20,9 @@ struct MouseLook;
 struct RenderScale;
 struct Player;
 struct Scheduler;
+struct SoundCues;
+struct SoundDevice;
+struct SoundPacing;
 struct TextureRegistry;
 
 // Window size in pixels: stored by reshape (core/window), 0 until the window
@@ -97,9 +100,17 @@ extern Settings g_settings;
 extern std::string g_settingsPath;
 extern bool g_settingsUnwritable;
 
+// The game's sound (core/game_sound): the OpenAL device that start-up opens,
+// without context when there is none (the game then plays without sound);
+// the footfalls' pacing, moved on by every sound step; and the cues the
+// steps raise for the next sound step, which clears them. Live for the run.
+extern SoundDevice g_sound;
+extern SoundPacing g_soundPacing;
+extern SoundCues g_soundCues;
+
 // Puts the state of play back as a fresh process has it before its first
 // game, keeping the game-wide objects: no game, nothing carried, no map view,
-// no pause, game time 0 and the clock of play stopped. For the tests, which
+// no pause, game time 0, the clock of play stopped and no sound cue pending. For the tests, which
 // play many games in one process.
 void resetPlayState();
 

@@ -9,6 +9,7 @@
 #include "core/focus.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
+#include "core/game_sound.h"
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/key_callbacks.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv)
     startUpGame();
     // The player's settings, kept from the last run.
     loadSettings();
+    // Sound, at the player's volume; without a device the game goes on
+    // silent.
+    startSound();
     // The title menu is a still picture: no need to redraw it flat out.
     paceMenus();
     // Play follows the display's rate: through the swap where the driver

@@ -5,6 +5,7 @@
 
 #include "actors/player.h"
 #include "core/frame.h"
+#include "core/game_sound.h"
 #include "core/globals.h"
 #include "core/key_codes.h"
 #include "core/keyboard.h"
@@ -72,5 +73,7 @@ void windowStatus(int state)
         restartFrameRateCount();
         glutPostRedisplay();
     }
+    // Asleep, no step follows: the sound hears of the window now.
+    updateSound();
     sleepOrWake();
 }

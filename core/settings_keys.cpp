@@ -9,6 +9,7 @@
 #include "core/screens/settings_panel.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_file.h"
+#include "sound/sound_mix.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void settingsPanelStep()
     stepSettingsPanel(g_menu->settingsRow, settings, keys);
     if (g_menu->settingsRow != rowBefore || settings != g_settings) {
         keepSettings(settings);
+        // The menus' tick: heard over the title menu, not in the silent pause.
+        g_soundCues.menuMoved = true;
         // A paused game draws only when asked to.
         glutPostRedisplay();
     }

@@ -108,6 +108,7 @@ PlayEvents stepPlay(PlayWorld& world, const PlayInput& input, int milliseconds)
         player.hit = true;
         player.lives -= 1;
         player.hitTime = world.gameTime;
+        events.touched = true;
         events.lost = player.lives < 0;
     }
 

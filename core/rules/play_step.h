@@ -21,6 +21,7 @@ struct PlayEvents {
     bool paused = false;       // stopped at once: nothing moved, no time counted
     bool quit = false;         // the player leaves: the step stopped after walking
     bool mapOpened = false;    // the map view was switched on: its list is stale
+    bool touched = false;      // the monster touched the player: a life is gone
     bool itemPickedUp = false; // the item is carried and the goal chosen: the guide line is due
     bool won = false;          // the goal is reached
     bool lost = false;         // the last life is gone (a win in the same step wins)

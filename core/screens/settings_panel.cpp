@@ -8,15 +8,15 @@ namespace {
 
 // Rows of the picture, in the 800 x 600 screen: the first row's top, the
 // step to the next, a row's height; the bar's track inside a row.
-constexpr int ROW_TOP = 456;
-constexpr int ROW_STEP = 28;
-constexpr int ROW_HEIGHT = 26;
+constexpr int ROW_TOP = 454;
+constexpr int ROW_STEP = 24;
+constexpr int ROW_HEIGHT = 22;
 constexpr int ROW_LEFT = 212;
 constexpr int ROW_RIGHT = 588;
 constexpr int BAR_LEFT = 421;
 constexpr int BAR_RIGHT = 575;
-constexpr int BAR_TOP = 9; // within the row
-constexpr int BAR_BOTTOM = 17;
+constexpr int BAR_TOP = 7; // within the row
+constexpr int BAR_BOTTOM = 15;
 // Inverted look's answers: "non" then "oui".
 constexpr int ANSWER_LEFT[2] = {428, 519};
 constexpr int ANSWER_WIDTH = 44;

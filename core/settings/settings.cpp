@@ -64,6 +64,9 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
         s.brightness = std::clamp(s.brightness + static_cast<float>(steps) * BRIGHTNESS_STEP, BRIGHTNESS_MIN,
                                   BRIGHTNESS_MAX);
         break;
+    case SettingRow::Volume:
+        s.volume = std::clamp(s.volume + steps * VOLUME_STEP, VOLUME_MIN, VOLUME_MAX);
+        break;
     }
     return s;
 }
@@ -82,6 +85,8 @@ float settingFraction(const Settings& settings, SettingRow row)
                static_cast<float>(FIELD_OF_VIEW_MAX - FIELD_OF_VIEW_MIN);
     case SettingRow::Brightness:
         return (s.brightness - BRIGHTNESS_MIN) / (BRIGHTNESS_MAX - BRIGHTNESS_MIN);
+    case SettingRow::Volume:
+        return static_cast<float>(s.volume - VOLUME_MIN) / static_cast<float>(VOLUME_MAX - VOLUME_MIN);
     }
     return 0.0f;
 }
@@ -109,13 +114,14 @@ Settings clampedSettings(const Settings& settings)
     s.sensitivity = clampedOr(s.sensitivity, SENSITIVITY_MIN, SENSITIVITY_MAX, defaults.sensitivity);
     s.fieldOfView = std::clamp(s.fieldOfView, FIELD_OF_VIEW_MIN, FIELD_OF_VIEW_MAX);
     s.brightness = clampedOr(s.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, defaults.brightness);
+    s.volume = std::clamp(s.volume, VOLUME_MIN, VOLUME_MAX);
     return s;
 }
 
 bool operator==(const Settings& a, const Settings& b)
 {
     return a.sensitivity == b.sensitivity && a.invertedLook == b.invertedLook &&
-           a.fieldOfView == b.fieldOfView && a.brightness == b.brightness;
+           a.fieldOfView == b.fieldOfView && a.brightness == b.brightness && a.volume == b.volume;
 }
 
 bool operator!=(const Settings& a, const Settings& b)

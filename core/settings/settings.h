@@ -1,5 +1,6 @@
 // The player's settings: how fast the mouse turns the view, whether looking
-// up and down is inverted, the field of view and the lamp's brightness; the
+// up and down is inverted, the field of view, the lamp's brightness and the
+// sound's volume; the
 // steps the settings panel changes them by, and what each one means to the
 // view, the projection and the lamp. No GL, no files.
 #pragma once
@@ -12,6 +13,7 @@ struct Settings {
     bool invertedLook = false; // pointer up tilts the view down
     int fieldOfView = 50;      // vertical, in degrees, 40 to 90
     float brightness = 1.0f;   // factor on the lamp's colours, 0.5 to 2
+    int volume = 80;           // of every sound, in percent, 0 (silent) to 100
 };
 
 constexpr float SENSITIVITY_MIN = 0.25f;
@@ -22,10 +24,13 @@ constexpr int FIELD_OF_VIEW_STEP = 5;
 constexpr float BRIGHTNESS_MIN = 0.5f;
 constexpr float BRIGHTNESS_MAX = 2.0f;
 constexpr float BRIGHTNESS_STEP = 0.25f;
+constexpr int VOLUME_MIN = 0;
+constexpr int VOLUME_MAX = 100;
+constexpr int VOLUME_STEP = 10;
 
 // The settings panel's rows, top to bottom.
-enum class SettingRow { Sensitivity, InvertedLook, FieldOfView, Brightness };
-constexpr int SETTING_ROWS = 4;
+enum class SettingRow { Sensitivity, InvertedLook, FieldOfView, Brightness, Volume };
+constexpr int SETTING_ROWS = 5;
 
 // The setting of a row one step up (steps > 0) or down (< 0), stopping at its
 // ends; inverted look flips at every step. Sensitivity goes by factors of

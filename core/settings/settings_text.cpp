@@ -13,6 +13,7 @@ const char* const SENSITIVITY = "sensitivity";
 const char* const INVERTED_LOOK = "inverted_look";
 const char* const FIELD_OF_VIEW = "field_of_view";
 const char* const BRIGHTNESS = "brightness";
+const char* const VOLUME = "volume";
 
 // A name quoted in a message stays short and printable, whatever the file
 // holds.
@@ -123,6 +124,17 @@ std::string applySetting(Settings& settings, const std::string& name, const std:
         }
         return "";
     }
+    if (name == VOLUME) {
+        if (!readNumber(value, number)) {
+            return valueUnreadable(VOLUME);
+        }
+        if (number < VOLUME_MIN || number > VOLUME_MAX) {
+            settings.volume = number < VOLUME_MIN ? VOLUME_MIN : VOLUME_MAX;
+            return valueClamped(VOLUME, std::to_string(settings.volume));
+        }
+        settings.volume = static_cast<int>(std::lround(number));
+        return "";
+    }
     return "réglage inconnu " + quoted(name) + ", ignoré";
 }
 
@@ -164,6 +176,7 @@ std::string settingsText(const Settings& settings)
     text += std::string(INVERTED_LOOK) + " = " + (s.invertedLook ? "on" : "off") + "\n";
     text += std::string(FIELD_OF_VIEW) + " = " + std::to_string(s.fieldOfView) + "\n";
     text += std::string(BRIGHTNESS) + " = " + formatNumber(s.brightness) + "\n";
+    text += std::string(VOLUME) + " = " + std::to_string(s.volume) + "\n";
     return text;
 }
 

@@ -113,7 +113,11 @@ TEST_F(SettingsPanelInGame, ThePausedStepChoosesAndChangesAndKeepsEachChange)
     EXPECT_EQ(g_settings.fieldOfView, 60);
     tap('z');
     tap('z');
-    tap('z'); // up past the top wraps to brightness
+    tap('z'); // up past the top wraps to the volume
+    EXPECT_EQ(g_menu->settingsRow, 4);
+    tapArrow(ARROW_LEFT);
+    EXPECT_EQ(g_settings.volume, 70);
+    tap('z'); // and brightness above it
     EXPECT_EQ(g_menu->settingsRow, 3);
     tapArrow(ARROW_LEFT);
     EXPECT_EQ(g_settings.brightness, 0.75f);

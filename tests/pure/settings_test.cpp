@@ -80,6 +80,7 @@ Settings someSettings()
     s.invertedLook = true;
     s.fieldOfView = 75;
     s.brightness = 1.5f;
+    s.volume = 30;
     return s;
 }
 
@@ -92,6 +93,7 @@ TEST(Settings, DefaultsAreTheGameAsItAlwaysPlayed)
     EXPECT_FALSE(s.invertedLook);
     EXPECT_EQ(fieldOfViewDegrees(s), 50.0);
     EXPECT_EQ(s.brightness, 1.0f);
+    EXPECT_EQ(s.volume, 80);
     // The lamp's colours come out bit for bit, the pitch offset unchanged.
     const Rgba diffuse{0.5f, 0.5f, 0.5f, 0.5f};
     EXPECT_EQ(brightened(diffuse, s), diffuse);
@@ -124,6 +126,10 @@ TEST(Settings, EachRowStepsWithinItsRange)
         {"darker", SettingRow::Brightness, -1, Settings{1.0f, false, 50, 0.75f}},
         {"brightest", SettingRow::Brightness, 9, Settings{1.0f, false, 50, 2.0f}},
         {"darkest", SettingRow::Brightness, -9, Settings{1.0f, false, 50, 0.5f}},
+        {"louder", SettingRow::Volume, 1, Settings{1.0f, false, 50, 1.0f, 90}},
+        {"softer", SettingRow::Volume, -1, Settings{1.0f, false, 50, 1.0f, 70}},
+        {"loudest", SettingRow::Volume, 5, Settings{1.0f, false, 50, 1.0f, 100}},
+        {"silent", SettingRow::Volume, -12, Settings{1.0f, false, 50, 1.0f, 0}},
         {"no step", SettingRow::Brightness, 0, Settings{}},
     };
     for (const Case& c : cases) {
@@ -132,6 +138,7 @@ TEST(Settings, EachRowStepsWithinItsRange)
         EXPECT_EQ(s.invertedLook, c.expected.invertedLook) << c.name;
         EXPECT_EQ(s.fieldOfView, c.expected.fieldOfView) << c.name;
         EXPECT_EQ(s.brightness, c.expected.brightness) << c.name;
+        EXPECT_EQ(s.volume, c.expected.volume) << c.name;
     }
 }
 
@@ -169,6 +176,9 @@ TEST(Settings, TheBarShowsWhereAValueStandsBetweenItsEnds)
     EXPECT_FLOAT_EQ(settingFraction(Settings{1.0f, false, 90, 1.0f}, SettingRow::FieldOfView), 1.0f);
     EXPECT_FLOAT_EQ(settingFraction(Settings{}, SettingRow::Brightness), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(settingFraction(Settings{1.0f, false, 50, 2.0f}, SettingRow::Brightness), 1.0f);
+    EXPECT_FLOAT_EQ(settingFraction(Settings{}, SettingRow::Volume), 0.8f);
+    EXPECT_FLOAT_EQ(settingFraction(Settings{1.0f, false, 50, 1.0f, 0}, SettingRow::Volume), 0.0f);
+    EXPECT_FLOAT_EQ(settingFraction(Settings{1.0f, false, 50, 1.0f, 250}, SettingRow::Volume), 1.0f);
 }
 
 TEST(Settings, EachSettingReachesWhatItGoverns)
@@ -217,7 +227,8 @@ TEST(SettingsText, WrittenSettingsReadBackTheSame)
                                         "sensitivity = 1\n"
                                         "inverted_look = off\n"
                                         "field_of_view = 50\n"
-                                        "brightness = 1\n");
+                                        "brightness = 1\n"
+                                        "volume = 80\n");
 }
 
 TEST(SettingsText, GoodAndBadLines)
@@ -261,7 +272,19 @@ TEST(SettingsText, GoodAndBadLines)
          "ligne illisible, ignorée"},
         {"no name", "= 2\n", Settings{}, {1}, "ligne illisible, ignorée"},
         {"no value", "brightness =\n", Settings{}, {1}, "ligne illisible, ignorée"},
-        {"unknown name", "# x\nvolume = 3\n", Settings{}, {2}, "réglage inconnu « volume », ignoré"},
+        {"unknown name", "# x\nshadows = 3\n", Settings{}, {2}, "réglage inconnu « shadows », ignoré"},
+        {"volume", "volume = 30\n", Settings{1.0f, false, 50, 1.0f, 30}, {}, ""},
+        {"volume off", "volume = 0\n", Settings{1.0f, false, 50, 1.0f, 0}, {}, ""},
+        {"too loud",
+         "volume = 300\n",
+         Settings{1.0f, false, 50, 1.0f, 100},
+         {1},
+         "valeur hors limites pour volume, ramenée à 100"},
+        {"volume not a number",
+         "volume = loud\n",
+         Settings{},
+         {1},
+         "valeur illisible pour volume, valeur par défaut gardée"},
         {"name in another case",
          "Brightness = 2\n",
          Settings{},

@@ -1,0 +1,91 @@
+// The game's sound step on the globals, and the device's life.
+#include "core/game_sound.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "actors/monster.h"
+#include "actors/player.h"
+#include "core/focus.h"
+#include "core/globals.h"
+#include "core/scheduler.h"
+#include "core/screens/menu.h"
+#include "sound/sound_device.h"
+#include "sound/sound_mix.h"
+
+namespace {
+
+void closeSoundAtExit()
+{
+    closeSound(g_sound);
+}
+
+// Opens the default device with the standard error stream sent away: the
+// sound libraries underneath tell of every output they try and cannot open
+// (no sound card, no sound server), where the game says it once itself.
+bool openQuietly()
+{
+    std::cerr.flush();
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+    }
+    const bool opened = openSound(g_sound);
+    if (saved >= 0 && nowhere >= 0) {
+        dup2(saved, STDERR_FILENO);
+    }
+    if (nowhere >= 0) {
+        close(nowhere);
+    }
+    if (saved >= 0) {
+        close(saved);
+    }
+    return opened;
+}
+
+} // namespace
+
+void startSound()
+{
+    if (!openQuietly()) {
+        std::cout << "Aucune sortie son disponible : le jeu se joue sans son." << std::endl;
+        return;
+    }
+    const std::string problems = loadSounds(g_sound);
+    if (!problems.empty()) {
+        std::cout << problems << std::flush;
+    }
+    // The device is closed before the process ends, so that OpenAL's mixer
+    // stops cleanly and a recording of the output is complete.
+    std::atexit(closeSoundAtExit);
+    updateSound();
+}
+
+void updateSound()
+{
+    SoundInput input;
+    input.cues = g_soundCues;
+    g_soundCues = SoundCues();
+    if (g_sound.context == nullptr) {
+        return;
+    }
+    input.inPlay = !g_menu->shown && g_player && g_monster;
+    input.paused = g_paused;
+    // A hidden window is silent; so is one that has lost the keys, which in
+    // play pauses too.
+    input.silent = g_scheduler.windowHidden || (g_menu->shown && keyboardFocusLost());
+    input.mapOpen = g_mapView;
+    input.volume = g_settings.volume;
+    if (g_player) {
+        input.player = g_player->position;
+        input.look = g_player->direction;
+    }
+    if (g_monster) {
+        input.monster = g_monster->position;
+    }
+    applySoundFrame(g_sound, stepSound(g_soundPacing, input));
+}
