@@ -15,7 +15,8 @@ void write(const std::string& path, const std::string& text)
 }
 
 // Every kind of bad data at once: missing and corrupt pictures, a shader that
-// does not compile, a missing shader and a model that is garbage.
+// does not compile, a missing shader, a model that is garbage, and missing,
+// garbage and cut sounds.
 void breakData(const std::string& data)
 {
     std::remove((data + "/menuAide.png").c_str());
@@ -25,6 +26,9 @@ void breakData(const std::string& data)
     write(data + "/phong_ps.txt", "#version 120\nvoid main() { gl_FragColor = oops; }\n");
     std::remove((data + "/bump_vs.txt").c_str());
     write(data + "/monster.obj", "v 1 2\nf 9//9 -3//0 1\nvn\n\xff\xfe garbage\r\nf 1//1 1//1 1//1\r\n");
+    std::remove((data + "/step.wav").c_str());
+    write(data + "/touch.wav", "not a sound at all");
+    write(data + "/monster_breath.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
 }
 
 class BrokenData : public ::testing::TestWithParam<const char*> {
@@ -63,6 +67,15 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
     EXPECT_NE(out.find("Identifiant inexistant : -1\n"), std::string::npos) << out;
     EXPECT_NE(err.find("impossible de compiler le shader 'data/phong_ps.txt' :\n"), std::string::npos) << err;
     EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/bump_vs.txt'\n"), std::string::npos) << err;
+    // One line for each sound that cannot be read, naming it; those sounds
+    // are silent and the others play.
+    for (const char* sound : {"data/step.wav", "data/touch.wav", "data/monster_breath.wav"}) {
+        const std::string line = std::string("Son illisible, le jeu reste muet pour ce son : ") + sound + " (";
+        const std::size_t at = out.find(line);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(line, at + 1), std::string::npos) << "one line only\n" << out;
+    }
+    EXPECT_EQ(out.find("data/item.wav"), std::string::npos) << out;
 
     pressKey(session, "p");
     ASSERT_TRUE(waitForExit(session, 5000));
@@ -71,11 +84,11 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
 
 namespace {
 
-// A named pipe in place of a picture, a shader source and the model: opening
+// A named pipe in place of a picture, a shader source, the model and a sound: opening
 // one for reading waits until some program writes to it.
 void pipesForData(const std::string& data)
 {
-    for (const char* name : {"menuAide.png", "phong_vs.txt", "monster.obj"}) {
+    for (const char* name : {"menuAide.png", "phong_vs.txt", "monster.obj", "menu_move.wav"}) {
         const std::string path = data + "/" + name;
         std::remove(path.c_str());
         mkfifo(path.c_str(), 0600);
@@ -104,6 +117,10 @@ TEST_P(BrokenData, NamedPipesForDataFilesAreUnreadableFilesAndTheGameAnswersPAnd
             << out;
         EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/phong_vs.txt'\n"), std::string::npos) << err;
         EXPECT_NE(out.find("aucune face dessinable dans le modèle : data/monster.obj\n"), std::string::npos)
+            << out;
+        EXPECT_NE(out.find("Son illisible, le jeu reste muet pour ce son : data/menu_move.wav (pas un fichier "
+                           "ordinaire)\n"),
+                  std::string::npos)
             << out;
 
         if (byClose) {

@@ -150,6 +150,19 @@ bool startWindowManager(GameSession& session)
 
 bool launchGame(GameSession& session, const std::string& binary, const std::vector<std::string>& arguments)
 {
+    // OpenAL Soft's configuration for this game, which it reads last.
+    const std::string soundConfig = session.workDir + "/alsoft.conf";
+    {
+        std::ofstream conf(soundConfig);
+        conf << "[general]\n";
+        if (session.sound == SoundOutput::WaveFile) {
+            conf << "drivers=wave\n[wave]\nfile=" << soundRecordingPath(session) << "\n";
+        } else if (session.sound == SoundOutput::Nowhere) {
+            conf << "drivers=none-at-all\n";
+        } else {
+            conf << "drivers=null\n";
+        }
+    }
     const std::string outPath = session.workDir + "/stdout.txt";
     const std::string errPath = session.workDir + "/stderr.txt";
     session.gamePid = fork();
@@ -169,6 +182,7 @@ bool launchGame(GameSession& session, const std::string& binary, const std::vect
         // The player's settings are the scratch directory's, never those of
         // whoever runs the tests.
         setenv("XDG_CONFIG_HOME", (session.workDir + "/config").c_str(), 1);
+        setenv("ALSOFT_CONF", soundConfig.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -192,6 +206,11 @@ bool launchGame(GameSession& session, const std::string& binary, const std::vect
         pause(100);
     }
     return false;
+}
+
+std::string soundRecordingPath(const GameSession& session)
+{
+    return session.workDir + "/sound.wav";
 }
 
 void pressKey(GameSession& session, const std::string& key)

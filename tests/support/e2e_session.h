@@ -8,6 +8,12 @@
 #include <sys/types.h>
 #include <vector>
 
+// Where the game's sound goes (OpenAL Soft's configuration, ALSOFT_CONF):
+// OpenAL Soft's null output by default, so that no test plays through the
+// machine's speakers; its wave writer into the session's sound.wav; or no
+// output at all, as on a machine without sound.
+enum class SoundOutput { Null, WaveFile, Nowhere };
+
 struct GameSession {
     std::string display; // ":N" of the private X server
     pid_t xvfbPid = -1;
@@ -20,6 +26,7 @@ struct GameSession {
     // A sanitizer build of the game checks its leaks at the end, with the
     // suppressions of the GL driver, and a leak turns its status into 1.
     bool checkLeaks = false;
+    SoundOutput sound = SoundOutput::Null; // read when the game is launched
 };
 
 // Starts Xvfb and a scratch directory holding a copy of the source tree's
@@ -33,6 +40,8 @@ bool startWindowManager(GameSession& session);
 // and waits for its window.
 bool launchGame(GameSession& session, const std::string& binary,
                 const std::vector<std::string>& arguments = {});
+// The wave writer's recording of a session with SoundOutput::WaveFile.
+std::string soundRecordingPath(const GameSession& session);
 // Keys by X keysym name ("z", "space", "p", "Escape").
 void pressKey(GameSession& session, const std::string& key);
 void holdKey(GameSession& session, const std::string& key);
