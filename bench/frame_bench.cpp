@@ -5,7 +5,8 @@
 // the map. The scenes take turns round after round so that a busy machine
 // slows them alike; the ratios are what to compare. With --paced, play as
 // the game runs it instead: GLUT's loop, the game's own pace, the figures of
-// CPU per second and of the intervals between frames.
+// CPU per second and of the intervals between frames; --sound adds the
+// game's sound, on whatever output OpenAL Soft is configured to use.
 #include <GL/glew.h>
 
 #include <GL/freeglut.h>
@@ -16,9 +17,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "actors/monster.h"
@@ -26,6 +29,7 @@
 #include "core/clock.h"
 #include "core/frame.h"
 #include "core/frame_pacing.h"
+#include "core/game_sound.h"
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/key_callbacks.h"
@@ -39,6 +43,7 @@
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
 #include "resources/texture_registry.h"
+#include "sound/sound_device.h"
 #include "support/play_view.h"
 
 namespace {
@@ -60,6 +65,42 @@ double processCpuSeconds()
 }
 
 using Clock = std::chrono::steady_clock;
+
+// The process's threads by id, from /proc.
+std::vector<std::string> threadIds()
+{
+    std::vector<std::string> ids;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks)) {
+            if (entry->d_name[0] != '.') {
+                ids.push_back(entry->d_name);
+            }
+        }
+        closedir(tasks);
+    }
+    return ids;
+}
+
+// CPU seconds of one thread (user and system), 0 when it is gone.
+double threadCpuSeconds(const std::string& id)
+{
+    std::FILE* stat = std::fopen(("/proc/self/task/" + id + "/stat").c_str(), "r");
+    if (stat == nullptr) {
+        return 0.0;
+    }
+    char line[1024] = {};
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // Fields after the command's closing bracket: state is the 3rd field,
+    // utime and stime the 14th and 15th.
+    const char* after = read ? std::strrchr(line, ')') : nullptr;
+    unsigned long user = 0, system = 0;
+    if (after == nullptr ||
+        std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2) {
+        return 0.0;
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -266,6 +307,10 @@ struct PacedRun {
     int lastTenths = -1;
     bool measuring = false;
     bool unpaced = false; // drawn flat out at the whole window
+    // The threads the sound started (OpenAL Soft's mixer and its helpers),
+    // and their CPU when measuring began.
+    std::vector<std::string> soundThreads;
+    double soundCpuStart = 0.0;
     PlayView view;
 };
 PacedRun g_paced;
@@ -293,11 +338,21 @@ void holdView(int)
     glutTimerFunc(100, holdView, 0);
 }
 
+double soundThreadsCpu()
+{
+    double sum = 0.0;
+    for (const std::string& id : g_paced.soundThreads) {
+        sum += threadCpuSeconds(id);
+    }
+    return sum;
+}
+
 void startMeasuring(int)
 {
     g_paced.measuring = true;
     g_paced.startMs = steadyMilliseconds();
     g_paced.cpuStart = processCpuSeconds();
+    g_paced.soundCpuStart = soundThreadsCpu();
 }
 
 double percentile(std::vector<double> v, double share)
@@ -332,6 +387,8 @@ void finishPaced(int)
                 *std::max_element(g_paced.displayMs.begin(), g_paced.displayMs.end()));
     std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
                 g_renderScale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
+    std::printf("sound %s: its threads %.4f cores\n", g_sound.context != nullptr ? "on" : "off",
+                (soundThreadsCpu() - g_paced.soundCpuStart) / seconds);
     const GLenum error = glGetError();
     // Out of GLUT's loop at once, the figures written: the driver's and
     // GLUT's teardown, with the rasteriser's threads still about, is no part
@@ -345,7 +402,7 @@ void finishPaced(int)
 // Play as the game runs it: its callbacks, its pace and its render scale
 // (or, with --unpaced, drawn flat out at the whole window, as before play
 // was paced), the fixed view held for the whole run.
-int runPaced(int seconds, bool unpaced, int width, int height)
+int runPaced(int seconds, bool unpaced, bool sound, int width, int height)
 {
     glutDisplayFunc(pacedDisplay);
     g_scheduler.step = idle;
@@ -358,6 +415,15 @@ int runPaced(int seconds, bool unpaced, int width, int height)
     g_paced.view = longestCorridorView(*g_maze);
     g_menu->shown = false;
     g_mapView = false;
+    if (sound) {
+        const std::vector<std::string> before = threadIds();
+        startSound();
+        for (const std::string& id : threadIds()) {
+            if (std::find(before.begin(), before.end(), id) == before.end()) {
+                g_paced.soundThreads.push_back(id);
+            }
+        }
+    }
     paceMenus();
     if (!unpaced) {
         g_scheduler.pacer = makeFramePacer(displayRefreshHz());
@@ -395,7 +461,8 @@ int main(int argc, char** argv)
         glutMainLoopEvent();
     }
     if (flag(argc, argv, "--paced")) {
-        return runPaced(argument(argc, argv, "--seconds", 10), flag(argc, argv, "--unpaced"), width, height);
+        return runPaced(argument(argc, argv, "--seconds", 10), flag(argc, argv, "--unpaced"),
+                        flag(argc, argv, "--sound"), width, height);
     }
     if (width != WINDOW_WIDTH || height != WINDOW_HEIGHT) {
         sizeWindow(width, height);

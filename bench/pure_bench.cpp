@@ -16,6 +16,7 @@
 #include "maze/maze_grid.h"
 #include "model/obj_parser.h"
 #include "path/path_search.h"
+#include "sound/sound_mix.h"
 
 namespace {
 
@@ -138,6 +139,26 @@ void BM_UpdateMonster(benchmark::State& state)
     perItem(state, 1, "per_call");
 }
 BENCHMARK(BM_UpdateMonster);
+
+// One sound step of play at 60 steps a second: the player and the monster
+// walking, footfalls falling, the breath placed.
+void BM_StepSound(benchmark::State& state)
+{
+    SoundPacing pacing;
+    SoundInput input;
+    input.inPlay = true;
+    input.player = Vector3f(1.0f, 1.0f, 0.0f);
+    input.monster = Vector3f(3.0f, 1.0f, 0.0f);
+    float t = 0.0f;
+    for (auto _ : state) {
+        t += 1.0f / 60.0f;
+        input.player.x = 1.0f + std::fmod(t * 2.0f, 3.0f);
+        input.monster.y = 1.0f + std::fmod(t * 1.5f, 3.0f);
+        benchmark::DoNotOptimize(stepSound(pacing, input));
+    }
+    perItem(state, 1, "per_call");
+}
+BENCHMARK(BM_StepSound);
 
 void BM_ParseShippedModel(benchmark::State& state)
 {

@@ -49,7 +49,8 @@ std::string readSoundClip(const std::string& path, SoundClip& clip)
         return cannotRead(path, "format ou longueur hors de ce que le jeu joue");
     }
 
-    std::vector<float> frames(static_cast<std::size_t>(format.frames) * static_cast<std::size_t>(format.channels));
+    std::vector<float> frames(static_cast<std::size_t>(format.frames) *
+                              static_cast<std::size_t>(format.channels));
     const sf_count_t read = sf_readf_float(file, frames.data(), format.frames);
     sf_close(file);
     if (read <= 0) {

@@ -165,7 +165,8 @@ std::string loadSounds(SoundDevice& sound)
                      static_cast<ALsizei>(clip.samples.size() * sizeof(clip.samples[0])), clip.rate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &buffer);
-            lines += std::string("Son illisible, le jeu reste muet pour ce son : ") + path + " (refusé par OpenAL)\n";
+            lines += std::string("Son illisible, le jeu reste muet pour ce son : ") + path +
+                     " (refusé par OpenAL)\n";
             continue;
         }
         sound.buffers[i] = buffer;

@@ -70,7 +70,8 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
     // One line for each sound that cannot be read, naming it; those sounds
     // are silent and the others play.
     for (const char* sound : {"data/step.wav", "data/touch.wav", "data/monster_breath.wav"}) {
-        const std::string line = std::string("Son illisible, le jeu reste muet pour ce son : ") + sound + " (";
+        const std::string line =
+            std::string("Son illisible, le jeu reste muet pour ce son : ") + sound + " (";
         const std::size_t at = out.find(line);
         EXPECT_NE(at, std::string::npos) << out;
         EXPECT_EQ(out.find(line, at + 1), std::string::npos) << "one line only\n" << out;
@@ -118,9 +119,10 @@ TEST_P(BrokenData, NamedPipesForDataFilesAreUnreadableFilesAndTheGameAnswersPAnd
         EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/phong_vs.txt'\n"), std::string::npos) << err;
         EXPECT_NE(out.find("aucune face dessinable dans le modèle : data/monster.obj\n"), std::string::npos)
             << out;
-        EXPECT_NE(out.find("Son illisible, le jeu reste muet pour ce son : data/menu_move.wav (pas un fichier "
-                           "ordinaire)\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            out.find("Son illisible, le jeu reste muet pour ce son : data/menu_move.wav (pas un fichier "
+                     "ordinaire)\n"),
+            std::string::npos)
             << out;
 
         if (byClose) {

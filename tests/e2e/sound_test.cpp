@@ -26,7 +26,10 @@ struct Recording {
     int channels = 0;
     std::vector<float> samples;
 
-    std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+    std::size_t frames() const
+    {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
 };
 
 std::uint32_t little(const std::vector<unsigned char>& b, std::size_t at, int bytes)
@@ -44,7 +47,8 @@ std::uint32_t little(const std::vector<unsigned char>& b, std::size_t at, int by
 bool readRecording(const std::string& path, Recording& r)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
         return false;
     }
@@ -188,8 +192,9 @@ TEST_F(Sound, AGamePlayedIsHeardAndItsPauseIsSilent)
     const Span play = measure(r, frameAt(0.4), frameAt(pausedAt - 0.3));
     const Span paused = measure(r, frameAt(pausedAt + 0.4), frameAt(pauseLeftAt - 0.3));
     std::cout << "recording " << r.rate << " Hz; play: left " << decibels(play.left) << " dB, right "
-              << decibels(play.right) << " dB, peak " << play.peak << "; pause: left " << decibels(paused.left)
-              << " dB, right " << decibels(paused.right) << " dB, peak " << paused.peak << std::endl;
+              << decibels(play.right) << " dB, peak " << play.peak << "; pause: left "
+              << decibels(paused.left) << " dB, right " << decibels(paused.right) << " dB, peak "
+              << paused.peak << std::endl;
     RecordProperty("play_left_db", std::to_string(decibels(play.left)));
     RecordProperty("play_right_db", std::to_string(decibels(play.right)));
 

@@ -262,7 +262,7 @@ TEST(Package, IsNamedAndDescribedForDebianAndItsFilesPassTheirValidators)
     EXPECT_EQ(field(package, "Section"), "games");
     // Read from the programs by dpkg-shlibdeps, not written by hand.
     const std::string depends = field(package, "Depends");
-    for (const char* library : {"libglut", "libglew", "libdevil", "libc6"}) {
+    for (const char* library : {"libglut", "libglew", "libdevil", "libopenal", "libsndfile", "libc6"}) {
         EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
     }
 

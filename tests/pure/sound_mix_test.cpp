@@ -46,7 +46,8 @@ SoundInput inPlay()
 // Steps the sound through seconds of play in which the player walks along
 // +x at playerSpeed and the monster along +y at monsterSpeed, counting the
 // starts of id.
-int walk(SoundPacing& pacing, SoundInput input, float seconds, float playerSpeed, float monsterSpeed, SoundId id)
+int walk(SoundPacing& pacing, SoundInput input, float seconds, float playerSpeed, float monsterSpeed,
+         SoundId id)
 {
     int n = 0;
     for (float t = 0.0f; t < seconds; t += STEP_SECONDS) {
@@ -230,19 +231,21 @@ TEST(SoundMix, EachCueStartsItsSoundWhereTheGameIs)
         bool started;
         bool world;
     } cases[] = {
-        {"touch in play", true, false, SoundCues{true, false, false, false, false, false}, SoundId::Touch, true, true},
-        {"touch paused", true, true, SoundCues{true, false, false, false, false, false}, SoundId::Touch, false, true},
+        {"touch in play", true, false, SoundCues{true, false, false, false, false, false}, SoundId::Touch,
+         true, true},
+        {"touch paused", true, true, SoundCues{true, false, false, false, false, false}, SoundId::Touch,
+         false, true},
         {"item", true, false, SoundCues{false, true, false, false, false, false}, SoundId::Item, true, true},
-        {"win over its screen", false, false, SoundCues{false, false, true, false, false, false}, SoundId::Win, true,
-         false},
-        {"game over", false, false, SoundCues{false, false, false, true, false, false}, SoundId::GameOver, true,
-         false},
-        {"menu move", false, false, SoundCues{false, false, false, false, true, false}, SoundId::MenuMove, true,
-         false},
-        {"menu confirm", false, false, SoundCues{false, false, false, false, false, true}, SoundId::MenuConfirm,
+        {"win over its screen", false, false, SoundCues{false, false, true, false, false, false},
+         SoundId::Win, true, false},
+        {"game over", false, false, SoundCues{false, false, false, true, false, false}, SoundId::GameOver,
          true, false},
-        {"the pause is silent", true, true, SoundCues{false, false, false, false, true, true}, SoundId::MenuMove,
-         false, false},
+        {"menu move", false, false, SoundCues{false, false, false, false, true, false}, SoundId::MenuMove,
+         true, false},
+        {"menu confirm", false, false, SoundCues{false, false, false, false, false, true},
+         SoundId::MenuConfirm, true, false},
+        {"the pause is silent", true, true, SoundCues{false, false, false, false, true, true},
+         SoundId::MenuMove, false, false},
         {"no cue", true, false, SoundCues{}, SoundId::Touch, false, true},
     };
     for (const auto& c : cases) {
