@@ -381,10 +381,16 @@ void finishPaced(int)
                     intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.9),
                     percentile(intervals, 0.99), *std::max_element(intervals.begin(), intervals.end()));
     }
-    std::printf("display per frame, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
-                percentile(g_paced.displayMs, 0.5), percentile(g_paced.displayMs, 0.9),
-                percentile(g_paced.displayMs, 0.99),
-                *std::max_element(g_paced.displayMs.begin(), g_paced.displayMs.end()));
+    // A machine loaded enough may draw no frame at all in a short run: said,
+    // rather than read from an empty list.
+    if (g_paced.displayMs.empty()) {
+        std::printf("display per frame: no frame drawn while measured\n");
+    } else {
+        std::printf("display per frame, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
+                    percentile(g_paced.displayMs, 0.5), percentile(g_paced.displayMs, 0.9),
+                    percentile(g_paced.displayMs, 0.99),
+                    *std::max_element(g_paced.displayMs.begin(), g_paced.displayMs.end()));
+    }
     std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
                 g_renderScale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
     std::printf("sound %s: its threads %.4f cores\n", g_sound.context != nullptr ? "on" : "off",
