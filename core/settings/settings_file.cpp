@@ -2,16 +2,19 @@
 #include "core/settings/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "core/globals.h"
+#include "core/settings/settings_folder.h"
 #include "core/settings/settings_text.h"
 
 namespace {
@@ -19,29 +22,60 @@ namespace {
 // A settings file is a few lines; anything past this is not one.
 constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
+// What is on disk at the settings file's place.
+struct FileText {
+    enum class State { Missing, Read, Unreadable } state = State::Missing;
+    std::string text;      // when Read: the whole file
+    std::string message;   // when Unreadable: the French reason, for the console
+    bool notAFile = false; // when Unreadable: a folder, a pipe, a device
+    mode_t mode = 0600;    // when Read: its permissions
+};
 
-// mkdir -p: every missing folder on the way is made; true when the folder
-// exists at the end.
-bool makeFolders(const std::string& folder)
+FileText readFileText(const std::string& path)
 {
+    FileText file;
+    // Not blocking: a named pipe in the file's place must not hang the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            file.state = FileText::State::Unreadable;
+            file.message = std::strerror(errno);
+        }
+        return file;
+    }
+    file.state = FileText::State::Unreadable;
     struct stat info {};
-    if (folder.empty()) {
-        return true;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        file.notAFile = true;
+        file.message = "ce n'est pas un fichier ordinaire";
+        return file;
     }
-    if (stat(folder.c_str(), &info) == 0) {
-        errno = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-        return S_ISDIR(info.st_mode);
+    std::vector<char> buffer(4096);
+    while (file.text.size() <= MAX_SETTINGS_BYTES) {
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            file.message = std::strerror(errno);
+            close(fd);
+            return file;
+        }
+        if (n == 0) {
+            file.state = FileText::State::Read;
+            break;
+        }
+        file.text.append(buffer.data(), static_cast<std::size_t>(n));
     }
-    const std::size_t slash = folder.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash))) {
-        return false;
+    close(fd);
+    if (file.state != FileText::State::Read) {
+        // Only its head was read: the game takes what it can from it, and
+        // never writes it back without the rest.
+        file.message = "fichier trop long";
     }
-    return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+    file.mode = info.st_mode & 07777;
+    return file;
 }
 
 bool writeAll(int fd, const std::string& text)
@@ -66,6 +100,64 @@ std::string cannotSave(const std::string& path, int error)
            " ; ils restent en mémoire pour cette partie";
 }
 
+// Puts text in place of file through a temporary file beside it: the old
+// file stays whole until the rename; errno tells of a failure.
+bool replaceFile(const std::string& file, const std::string& text, mode_t mode)
+{
+    std::string temporary = temporaryPattern(file);
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        return false;
+    }
+    // Locked for as long as it is being written: a game starting meanwhile
+    // leaves it alone (see removeStaleTemporaries).
+    flock(fd, LOCK_EX);
+    const bool written = fchmod(fd, mode) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && written) {
+        error = errno;
+    } else if (written && std::rename(temporary.c_str(), file.c_str()) == 0) {
+        return true;
+    } else if (written) {
+        error = errno;
+    }
+    unlink(temporary.c_str());
+    errno = error;
+    return false;
+}
+
+std::string saveAgainst(const Settings* before, const Settings& after, const std::string& path)
+{
+    if (path.empty()) {
+        return "Impossible d'enregistrer les réglages : ni XDG_CONFIG_HOME ni HOME ne sont définis ; ils "
+               "restent en mémoire pour cette partie";
+    }
+    if (!makeSettingsFolders(path)) {
+        return cannotSave(path, errno);
+    }
+    const std::string target = linkTarget(path);
+    const FileText file = readFileText(target);
+    if (file.state == FileText::State::Unreadable) {
+        return "Impossible d'enregistrer les réglages dans " + path +
+               " : le fichier en place est illisible (" + file.message +
+               ") et reste tel quel ; ils restent en mémoire pour cette partie";
+    }
+    std::string text;
+    if (file.state == FileText::State::Missing) {
+        text = settingsText(after);
+    } else {
+        const Settings was = before != nullptr ? *before : readSettingsText(file.text).settings;
+        text = changedSettingsText(file.text, was, after);
+        if (text == file.text) {
+            return "";
+        }
+    }
+    if (!replaceFile(target, text, file.mode)) {
+        return cannotSave(path, errno);
+    }
+    return "";
+}
+
 } // namespace
 
 std::string settingsPath(const char* xdgConfigHome, const char* home)
@@ -85,45 +177,20 @@ SettingsLoad loadSettingsFile(const std::string& path)
     if (path.empty()) {
         return load;
     }
-    // Not blocking: a named pipe in the file's place must not hang start-up.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            load.message = "Impossible de lire les réglages " + path + " : " + std::strerror(errno) +
-                           " ; réglages par défaut";
+    const FileText file = readFileText(path);
+    if (file.state == FileText::State::Missing) {
+        return load;
+    }
+    if (file.state == FileText::State::Unreadable && file.text.empty()) {
+        if (file.notAFile) {
+            load.message = "Réglages " + path + " : " + file.message + " ; réglages par défaut";
+        } else {
+            load.message =
+                "Impossible de lire les réglages " + path + " : " + file.message + " ; réglages par défaut";
         }
         return load;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        load.message = "Réglages " + path + " : ce n'est pas un fichier ordinaire ; réglages par défaut";
-        return load;
-    }
-    std::string text;
-    std::vector<char> buffer(4096);
-    bool failed = false;
-    while (text.size() < MAX_SETTINGS_BYTES) {
-        const ssize_t n = read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            failed = true;
-            break;
-        }
-        if (n == 0) {
-            break;
-        }
-        text.append(buffer.data(), static_cast<std::size_t>(n));
-    }
-    const int readError = errno;
-    close(fd);
-    if (failed) {
-        load.message = "Impossible de lire les réglages " + path + " : " + std::strerror(readError) +
-                       " ; réglages par défaut";
-        return load;
-    }
+    std::string text = file.text;
     if (text.size() > MAX_SETTINGS_BYTES) {
         text.resize(MAX_SETTINGS_BYTES);
     }
@@ -133,39 +200,22 @@ SettingsLoad loadSettingsFile(const std::string& path)
     return load;
 }
 
+std::string saveSettingsChanges(const Settings& before, const Settings& after, const std::string& path)
+{
+    return saveAgainst(&before, after, path);
+}
+
 std::string saveSettingsFile(const Settings& settings, const std::string& path)
 {
-    if (path.empty()) {
-        return "Impossible d'enregistrer les réglages : ni XDG_CONFIG_HOME ni HOME ne sont définis ; ils "
-               "restent "
-               "en mémoire pour cette partie";
-    }
-    const std::string folder = folderOf(path);
-    if (!makeFolders(folder)) {
-        return cannotSave(path, errno);
-    }
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return cannotSave(path, errno);
-    }
-    const bool written = writeAll(fd, settingsText(settings)) && fsync(fd) == 0;
-    const int writeError = errno;
-    if (close(fd) != 0 || !written) {
-        unlink(temporary.c_str());
-        return cannotSave(path, written ? errno : writeError);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        unlink(temporary.c_str());
-        return cannotSave(path, renameError);
-    }
-    return "";
+    return saveAgainst(nullptr, settings, path);
 }
 
 void loadSettings()
 {
     g_settingsPath = settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!g_settingsPath.empty()) {
+        removeStaleTemporaries(linkTarget(g_settingsPath));
+    }
     const SettingsLoad load = loadSettingsFile(g_settingsPath);
     g_settings = load.settings;
     g_settingsUnwritable = false;
@@ -179,11 +229,12 @@ void keepSettings(const Settings& settings)
     if (settings == g_settings) {
         return;
     }
+    const Settings before = g_settings;
     g_settings = settings;
     if (g_settingsUnwritable) {
         return;
     }
-    const std::string message = saveSettingsFile(settings, g_settingsPath);
+    const std::string message = saveSettingsChanges(before, settings, g_settingsPath);
     if (!message.empty()) {
         g_settingsUnwritable = true;
         std::cout << message << std::endl;

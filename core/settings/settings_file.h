@@ -1,7 +1,8 @@
 // Where the player's settings are kept between runs, and the reading and
-// writing of that file: read once at start-up, written whole to a temporary
-// file beside it and renamed over it, so that a crash or a full disk never
-// leaves half a file. No GL.
+// writing of that file: read once at start-up; at each change read again and
+// only the changed settings' lines rewritten, into a temporary file beside it
+// renamed over it, so that a crash or a full disk never leaves half a file,
+// and whatever else the player or another game wrote there stays. No GL.
 #pragma once
 
 #include <string>
@@ -22,12 +23,19 @@ struct SettingsLoad {
 // word; a file that cannot be read, or lines that are wrong, give the
 // defaults for what they miss and one line saying so.
 SettingsLoad loadSettingsFile(const std::string& path);
-// Writes the settings to path, making its folders first; returns "" once the
-// file is in place, otherwise the French console line of the failure (the
-// old file, if any, is then untouched).
+// Writes the settings that differ between before and after to path (to the
+// file at its end when it is a symbolic link), making its folders first: the
+// file as it is now is read again and only those settings' lines change; a
+// new file gets every setting. Returns "" once the file is in place (or
+// nothing needed writing), otherwise the French console line of the failure;
+// the old file is then untouched. A file that cannot be read is never
+// replaced.
+std::string saveSettingsChanges(const Settings& before, const Settings& after, const std::string& path);
+// The same, for every setting that differs from what the file holds now.
 std::string saveSettingsFile(const Settings& settings, const std::string& path);
 
-// The game's settings: g_settings is read from the file once at start-up and
+// The game's settings: g_settings is read from the file once at start-up,
+// after the temporary files of writers that died are cleared away, and
 // written back after every change; the console lines go to standard output.
 void loadSettings();
 // Puts changed settings into g_settings and into the file. Unchanged ones

@@ -4,20 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <iterator>
 
 namespace {
-
-// The names in the file.
-const char* const SENSITIVITY = "sensitivity";
-const char* const INVERTED_LOOK = "inverted_look";
-const char* const FIELD_OF_VIEW = "field_of_view";
-const char* const BRIGHTNESS = "brightness";
-const char* const VOLUME = "volume";
 
 // A name quoted in a message stays short and printable, whatever the file
 // holds.
 constexpr std::size_t QUOTED_NAME_LENGTH = 40;
+
+// Some editors begin a UTF-8 file with this byte-order mark.
+const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 bool isBlank(char c)
 {
@@ -60,109 +56,220 @@ bool readNumber(const std::string& value, double& number)
     return end == value.c_str() + value.size() && std::isfinite(number);
 }
 
-std::string formatNumber(double value)
+// The shortest text that the reader above turns back into the very same
+// float: 1.1 is written "1.1", not "1.10000002".
+std::string formatNumber(float value)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", value);
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (static_cast<float>(std::strtod(text, nullptr)) == value) {
+            break;
+        }
+    }
     return text;
 }
 
-std::string valueUnreadable(const char* name)
+SettingApplied unreadable(const char* name)
 {
-    return std::string("valeur illisible pour ") + name + ", valeur par défaut gardée";
+    return SettingApplied{false, std::string("valeur illisible pour ") + name + ", valeur par défaut gardée"};
 }
 
-std::string valueClamped(const char* name, const std::string& to)
+SettingApplied clampedOrTaken(bool outOfRange, const char* name, const std::string& to)
 {
-    return std::string("valeur hors limites pour ") + name + ", ramenée à " + to;
+    if (!outOfRange) {
+        return SettingApplied{true, ""};
+    }
+    return SettingApplied{true, std::string("valeur hors limites pour ") + name + ", ramenée à " + to};
 }
 
-// Applies one "name = value" pair; returns the problem's message, or "".
-std::string applySetting(Settings& settings, const std::string& name, const std::string& value)
+SettingApplied applySensitivity(Settings& settings, const std::string& value)
 {
     double number = 0.0;
-    if (name == INVERTED_LOOK) {
-        if (value == "on" || value == "1") {
-            settings.invertedLook = true;
-        } else if (value == "off" || value == "0") {
-            settings.invertedLook = false;
-        } else {
-            return valueUnreadable(INVERTED_LOOK);
-        }
-        return "";
+    if (!readNumber(value, number)) {
+        return unreadable("sensitivity");
     }
-    if (name == SENSITIVITY) {
-        if (!readNumber(value, number)) {
-            return valueUnreadable(SENSITIVITY);
-        }
-        const float wanted = static_cast<float>(number);
-        settings.sensitivity = clampedSettings(Settings{wanted, false, 50, 1.0f}).sensitivity;
-        if (number < SENSITIVITY_MIN || number > SENSITIVITY_MAX) {
-            return valueClamped(SENSITIVITY, formatNumber(settings.sensitivity));
-        }
-        return "";
+    Settings wanted;
+    wanted.sensitivity = static_cast<float>(number);
+    settings.sensitivity = clampedSettings(wanted).sensitivity;
+    return clampedOrTaken(number < SENSITIVITY_MIN || number > SENSITIVITY_MAX, "sensitivity",
+                          formatNumber(settings.sensitivity));
+}
+
+SettingApplied applyInvertedLook(Settings& settings, const std::string& value)
+{
+    if (value == "on" || value == "1") {
+        settings.invertedLook = true;
+    } else if (value == "off" || value == "0") {
+        settings.invertedLook = false;
+    } else {
+        return unreadable("inverted_look");
     }
-    if (name == FIELD_OF_VIEW) {
-        if (!readNumber(value, number)) {
-            return valueUnreadable(FIELD_OF_VIEW);
-        }
-        if (number < FIELD_OF_VIEW_MIN || number > FIELD_OF_VIEW_MAX) {
-            settings.fieldOfView = number < FIELD_OF_VIEW_MIN ? FIELD_OF_VIEW_MIN : FIELD_OF_VIEW_MAX;
-            return valueClamped(FIELD_OF_VIEW, std::to_string(settings.fieldOfView));
-        }
+    return SettingApplied{true, ""};
+}
+
+SettingApplied applyFieldOfView(Settings& settings, const std::string& value)
+{
+    double number = 0.0;
+    if (!readNumber(value, number)) {
+        return unreadable("field_of_view");
+    }
+    const bool outOfRange = number < FIELD_OF_VIEW_MIN || number > FIELD_OF_VIEW_MAX;
+    if (outOfRange) {
+        settings.fieldOfView = number < FIELD_OF_VIEW_MIN ? FIELD_OF_VIEW_MIN : FIELD_OF_VIEW_MAX;
+    } else {
         settings.fieldOfView = static_cast<int>(std::lround(number));
-        return "";
     }
-    if (name == BRIGHTNESS) {
-        if (!readNumber(value, number)) {
-            return valueUnreadable(BRIGHTNESS);
-        }
-        settings.brightness =
-            clampedSettings(Settings{1.0f, false, 50, static_cast<float>(number)}).brightness;
-        if (number < BRIGHTNESS_MIN || number > BRIGHTNESS_MAX) {
-            return valueClamped(BRIGHTNESS, formatNumber(settings.brightness));
-        }
-        return "";
+    return clampedOrTaken(outOfRange, "field_of_view", std::to_string(settings.fieldOfView));
+}
+
+SettingApplied applyBrightness(Settings& settings, const std::string& value)
+{
+    double number = 0.0;
+    if (!readNumber(value, number)) {
+        return unreadable("brightness");
     }
-    if (name == VOLUME) {
-        if (!readNumber(value, number)) {
-            return valueUnreadable(VOLUME);
-        }
-        if (number < VOLUME_MIN || number > VOLUME_MAX) {
-            settings.volume = number < VOLUME_MIN ? VOLUME_MIN : VOLUME_MAX;
-            return valueClamped(VOLUME, std::to_string(settings.volume));
-        }
+    Settings wanted;
+    wanted.brightness = static_cast<float>(number);
+    settings.brightness = clampedSettings(wanted).brightness;
+    return clampedOrTaken(number < BRIGHTNESS_MIN || number > BRIGHTNESS_MAX, "brightness",
+                          formatNumber(settings.brightness));
+}
+
+SettingApplied applyVolume(Settings& settings, const std::string& value)
+{
+    double number = 0.0;
+    if (!readNumber(value, number)) {
+        return unreadable("volume");
+    }
+    const bool outOfRange = number < VOLUME_MIN || number > VOLUME_MAX;
+    if (outOfRange) {
+        settings.volume = number < VOLUME_MIN ? VOLUME_MIN : VOLUME_MAX;
+    } else {
         settings.volume = static_cast<int>(std::lround(number));
-        return "";
     }
-    return "réglage inconnu " + quoted(name) + ", ignoré";
+    return clampedOrTaken(outOfRange, "volume", std::to_string(settings.volume));
+}
+
+std::string sensitivityText(const Settings& s)
+{
+    return formatNumber(s.sensitivity);
+}
+
+std::string invertedLookText(const Settings& s)
+{
+    return s.invertedLook ? "on" : "off";
+}
+
+std::string fieldOfViewText(const Settings& s)
+{
+    return std::to_string(s.fieldOfView);
+}
+
+std::string brightnessText(const Settings& s)
+{
+    return formatNumber(s.brightness);
+}
+
+std::string volumeText(const Settings& s)
+{
+    return std::to_string(s.volume);
+}
+
+// The file's settings, in the order a new file lists them.
+const SettingKey SETTING_KEYS[] = {
+    {"sensitivity", sensitivityText, applySensitivity},
+    {"inverted_look", invertedLookText, applyInvertedLook},
+    {"field_of_view", fieldOfViewText, applyFieldOfView},
+    {"brightness", brightnessText, applyBrightness},
+    {"volume", volumeText, applyVolume},
+};
+
+const SettingKey* keyNamed(const std::string& name)
+{
+    for (const SettingKey& key : SETTING_KEYS) {
+        if (name == key.name) {
+            return &key;
+        }
+    }
+    return nullptr;
+}
+
+// One line of a settings text cut into its parts.
+struct SettingLine {
+    bool isSetting = false; // a "name = value" line, whatever the name
+    std::string name;
+    std::string value;
+};
+
+SettingLine cutLine(const std::string& line)
+{
+    SettingLine cut;
+    const std::string content = trimmed(line);
+    if (content.empty() || content[0] == '#') {
+        return cut;
+    }
+    const std::size_t equals = content.find('=');
+    if (equals == std::string::npos) {
+        return cut;
+    }
+    cut.name = trimmed(content.substr(0, equals));
+    cut.value = trimmed(content.substr(equals + 1));
+    cut.isSetting = !cut.name.empty() && !cut.value.empty();
+    return cut;
+}
+
+// The text's lines, each without its end of line.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(begin));
+            break;
+        }
+        lines.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return lines;
+}
+
+std::string withoutByteOrderMark(const std::string& text)
+{
+    return text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0 ? text.substr(BYTE_ORDER_MARK.size())
+                                                                         : text;
 }
 
 } // namespace
 
+const std::vector<SettingKey>& settingKeys()
+{
+    static const std::vector<SettingKey> keys(std::begin(SETTING_KEYS), std::end(SETTING_KEYS));
+    return keys;
+}
+
 SettingsReading readSettingsText(const std::string& text)
 {
     SettingsReading reading;
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        const std::string content = trimmed(line);
+    const std::vector<std::string> lines = linesOf(withoutByteOrderMark(text));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string content = trimmed(lines[i]);
         if (content.empty() || content[0] == '#') {
             continue;
         }
-        const std::size_t equals = content.find('=');
-        const std::string name = equals == std::string::npos ? "" : trimmed(content.substr(0, equals));
-        const std::string value = equals == std::string::npos ? "" : trimmed(content.substr(equals + 1));
+        const SettingLine line = cutLine(lines[i]);
         std::string message;
-        if (name.empty() || value.empty()) {
+        if (!line.isSetting) {
             message = "ligne illisible, ignorée";
+        } else if (const SettingKey* key = keyNamed(line.name)) {
+            message = key->apply(reading.settings, line.value).problem;
         } else {
-            message = applySetting(reading.settings, name, value);
+            message = "réglage inconnu " + quoted(line.name) + ", ignoré";
         }
         if (!message.empty()) {
-            reading.problems.push_back(SettingsProblem{number, message});
+            reading.problems.push_back(SettingsProblem{static_cast<int>(i) + 1, message});
         }
     }
     return reading;
@@ -172,12 +279,53 @@ std::string settingsText(const Settings& settings)
 {
     const Settings s = clampedSettings(settings);
     std::string text = "# Réglages de Mirevault, réécrits par le jeu à chaque changement.\n";
-    text += std::string(SENSITIVITY) + " = " + formatNumber(s.sensitivity) + "\n";
-    text += std::string(INVERTED_LOOK) + " = " + (s.invertedLook ? "on" : "off") + "\n";
-    text += std::string(FIELD_OF_VIEW) + " = " + std::to_string(s.fieldOfView) + "\n";
-    text += std::string(BRIGHTNESS) + " = " + formatNumber(s.brightness) + "\n";
-    text += std::string(VOLUME) + " = " + std::to_string(s.volume) + "\n";
+    for (const SettingKey& key : SETTING_KEYS) {
+        text += std::string(key.name) + " = " + key.text(s) + "\n";
+    }
     return text;
+}
+
+std::string changedSettingsText(const std::string& text, const Settings& before, const Settings& after)
+{
+    const bool marked = text.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0;
+    std::vector<std::string> lines = linesOf(marked ? text.substr(BYTE_ORDER_MARK.size()) : text);
+    const Settings was = clampedSettings(before);
+    const Settings now = clampedSettings(after);
+    std::vector<std::string> appended;
+    for (const SettingKey& key : SETTING_KEYS) {
+        const std::string value = key.text(now);
+        if (value == key.text(was)) {
+            continue;
+        }
+        // The line the reader takes: the last one of this name it can use.
+        std::size_t taken = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const SettingLine line = cutLine(lines[i]);
+            Settings scratch;
+            if (line.isSetting && line.name == key.name && key.apply(scratch, line.value).used) {
+                taken = i;
+            }
+        }
+        const std::string written = std::string(key.name) + " = " + value;
+        if (taken == lines.size()) {
+            appended.push_back(written);
+        } else {
+            const bool crlf = !lines[taken].empty() && lines[taken].back() == '\r';
+            lines[taken] = written + (crlf ? "\r" : "");
+        }
+    }
+    std::string result = marked ? BYTE_ORDER_MARK : "";
+    for (const std::string& line : lines) {
+        result += line + "\n";
+    }
+    // A last line without its end of line keeps it that way.
+    if (!text.empty() && text.back() != '\n' && appended.empty()) {
+        result.pop_back();
+    }
+    for (const std::string& line : appended) {
+        result += line + "\n";
+    }
+    return result;
 }
 
 std::string settingsProblemLine(const std::string& path, const std::vector<SettingsProblem>& problems)

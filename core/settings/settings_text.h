@@ -14,6 +14,23 @@ struct SettingsProblem {
     std::string message; // French: what was wrong and what the game did instead
 };
 
+// What one "name = value" line did to the settings.
+struct SettingApplied {
+    bool used = false;   // the value was read (perhaps brought into range)
+    std::string problem; // French, "" when the line was taken as written
+};
+
+// One setting as the file names it: how its value is written and read. The
+// reading and the rewriting of the file both go through the table of these.
+struct SettingKey {
+    const char* name;
+    std::string (*text)(const Settings& settings);
+    SettingApplied (*apply)(Settings& settings, const std::string& value);
+};
+
+// Every setting of the file, in the order a new file lists them.
+const std::vector<SettingKey>& settingKeys();
+
 struct SettingsReading {
     Settings settings; // the defaults, with each line that could be read applied
     std::vector<SettingsProblem> problems;
@@ -22,11 +39,17 @@ struct SettingsReading {
 // Reads a settings text. Blank lines and lines starting with # are skipped,
 // a later line for the same name wins. A line that cannot be read or names
 // no setting is skipped, a value out of range is brought to its end, and
-// each of these is a problem.
+// each of these is a problem. A UTF-8 byte-order mark before the first line
+// is no part of it.
 SettingsReading readSettingsText(const std::string& text);
 // The text of the settings, every setting on its own line, read back by
 // readSettingsText as the same settings.
 std::string settingsText(const Settings& settings);
+// The text with only the settings that differ between before and after
+// rewritten: each one's line that the reader takes gets the new value, or a
+// new line is added at the end. Comments, blank lines, unknown names and
+// lines that cannot be used stay as they are, byte for byte.
+std::string changedSettingsText(const std::string& text, const Settings& before, const Settings& after);
 // The one console line telling of a file's problems: the first, with the
 // file and its line, and how many more there are; "" when there are none.
 std::string settingsProblemLine(const std::string& path, const std::vector<SettingsProblem>& problems);

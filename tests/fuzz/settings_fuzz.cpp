@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the player's settings file. Nothing may
 // crash; whatever is read lies within every setting's range, every problem
 // names a line of the text, and the settings written from it read back the
-// same without a problem.
+// same without a problem; a change rewritten into it reads back as made.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsReading again = readSettingsText(settingsText(s));
     check(again.problems.empty());
     check(again.settings == s);
+    // A change rewritten into the text reads back as the change, and the
+    // settings it did not touch as they were.
+    for (int row = 0; row < SETTING_ROWS; ++row) {
+        const Settings changed = changedSetting(s, static_cast<SettingRow>(row), 1);
+        check(readSettingsText(changedSettingsText(text, s, changed)).settings == changed);
+    }
     for (int row = 0; row < SETTING_ROWS; ++row) {
         const float f = settingFraction(s, static_cast<SettingRow>(row));
         check(f >= 0.0f && f <= 1.0f);
