@@ -47,9 +47,12 @@ void turnPitch(Player& player, int offset, float sensitivity)
     // a step is refused when its horizontal part would be 0.05 of the
     // direction or less (about 2.9 degrees from straight up or down). Looking
     // along a corridor, one horizontal component is zero; that is no reason
-    // to refuse.
+    // to refuse. A step large enough to swing the view over the vertical
+    // would come down on the far side, looking backwards: its horizontal
+    // part points against the old one, and it is refused too.
     const float horizontal = std::sqrt(r.x * r.x + r.y * r.y);
-    if (horizontal > PITCH_LIMIT * r.length()) {
+    const bool overTheVertical = r.x * d.x + r.y * d.y <= 0.0f;
+    if (horizontal > PITCH_LIMIT * r.length() && !overTheVertical) {
         player.direction = r;
     }
 }

@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "core/globals.h"
 #include "core/screens/menu.h"
+#include "core/settings/settings.h"
 #include "math/angles.h"
 
 namespace {
@@ -275,4 +276,28 @@ TEST(CameraView, CentreIsRoundedToFloatBeforeTheHalfCell)
     EXPECT_EQ(v.centreY, 4.0);
     EXPECT_EQ(v.centreZ, static_cast<double>(0.8660254f) + static_cast<double>(0.6f));
     EXPECT_EQ(v.eyeZ, static_cast<double>(0.6f)); // the eye height does not follow the direction
+}
+
+TEST(MouseLook, NoMotionHoweverLargeSwingsTheViewOverTheVertical)
+{
+    // At the highest sensitivity 299 pixels are 119.6 degrees: from level,
+    // past straight up and down the far side.
+    for (const Vector3f& start : {Vector3f(1, 0, 0), Vector3f(0, -1, 0), Vector3f(0.7071068f, 0.7071068f, 0),
+                                  Vector3f(0.6f, 0.0f, 0.8f)}) {
+        for (const int offset : {299, -299, 450, -900, 1799, -3000}) {
+            Player player = lookingAlong(start);
+            turnPitch(player, offset, SENSITIVITY_MAX);
+            const Vector3f& d = player.direction;
+            EXPECT_GT(d.x * start.x + d.y * start.y, 0.0f) << offset << " from " << start.x << " " << start.z;
+            EXPECT_LT(std::fabs(pitchDegrees(d)), 87.2f) << offset;
+            // A motion taken is undone by the motion back.
+            if (d.z == start.z) {
+                continue;
+            }
+            turnPitch(player, -offset, SENSITIVITY_MAX);
+            EXPECT_NEAR(player.direction.x, start.x, 1e-4f) << offset;
+            EXPECT_NEAR(player.direction.y, start.y, 1e-4f) << offset;
+            EXPECT_NEAR(player.direction.z, start.z, 1e-4f) << offset;
+        }
+    }
 }
