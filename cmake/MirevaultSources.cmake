@@ -33,6 +33,7 @@ set(MIREVAULT_GL_SOURCES
   path_list.cpp
   pause.cpp
   pause_screen.cpp
+  pointer_hold.cpp
   projections.cpp
   player.cpp
   scene_target.cpp

@@ -6,7 +6,38 @@
 
 namespace {
 
+// Window managers nest a client two or three deep; this is far past any.
+constexpr std::size_t MAX_DEPTH = 64;
+
 bool g_focusWatched = false;
+
+// The windows holding the game's, from its parent up to the root: asked
+// only when the focus is on some other window, a few round trips.
+std::vector<unsigned long> ancestorsOf(Display* display, Window window)
+{
+    std::vector<unsigned long> ancestors;
+    for (Window at = window; ancestors.size() < MAX_DEPTH;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, at, &root, &parent, &children, &count) == 0) {
+            break;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == 0) {
+            break;
+        }
+        ancestors.push_back(parent);
+        if (parent == root) {
+            break;
+        }
+        at = parent;
+    }
+    return ancestors;
+}
 
 } // namespace
 
@@ -28,5 +59,8 @@ bool keyboardFocusLost()
     Window focus = 0;
     int revertTo = 0;
     XGetInputFocus(display, &focus, &revertTo);
-    return focusIsElsewhere(focus, window);
+    if (!focusIsElsewhere(focus, window)) {
+        return false;
+    }
+    return focusIsElsewhere(focus, window, ancestorsOf(display, window));
 }

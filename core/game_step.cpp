@@ -18,6 +18,7 @@
 #include "core/key_codes.h"
 #include "core/keyboard.h"
 #include "core/pause.h"
+#include "core/pointer_hold.h"
 #include "core/rules/game_deal.h"
 #include "core/rules/play_step.h"
 #include "core/scheduler.h"
@@ -171,6 +172,7 @@ void playStep()
     g_soundCues.lost = g_soundCues.lost || (events.lost && !events.won);
     // A win in the same step overrides the game over.
     if (events.won || events.lost) {
+        releasePointer();
         g_menu->shown = true;
         g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
     }
@@ -194,6 +196,7 @@ void idle()
         g_scheduler.playing = false;
         pausePlay();
     } else {
+        holdPointerInWindow();
         playStep();
     }
     endFrame();

@@ -6,6 +6,14 @@
 
 #include "core/globals.h"
 
+namespace {
+
+// The control characters of Ctrl with a letter, Ctrl-A to Ctrl-Z.
+constexpr unsigned char CONTROL_A = 0x01;
+constexpr unsigned char CONTROL_Z = 0x1a;
+
+} // namespace
+
 void initKeyboard()
 {
     if (!g_keyboard) {
@@ -32,7 +40,18 @@ void keyboardUp(unsigned char key, int, int)
         g_keyboard->current[key - 'a' + 'A'] = 0;
     } else if (key >= 'A' && key <= 'Z') {
         g_keyboard->current[key - 'A' + 'a'] = 0;
+    } else if (key >= CONTROL_A && key <= CONTROL_Z) {
+        // A letter released while Ctrl is down arrives as its control
+        // character: 'z' down, then 0x1A up.
+        g_keyboard->current[key - CONTROL_A + 'a'] = 0;
+        g_keyboard->current[key - CONTROL_A + 'A'] = 0;
     }
+}
+
+void releaseAllKeys()
+{
+    g_keyboard->current.fill(0);
+    g_keyboard->specialCurrent.fill(0);
 }
 
 namespace {

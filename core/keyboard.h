@@ -32,6 +32,9 @@ void initKeyboard();
 // GLUT keyboard callbacks; the pointer position is ignored.
 void keyboardDown(unsigned char key, int x, int y);
 void keyboardUp(unsigned char key, int x, int y);
+// Every key up: the releases of keys let go while the window was hidden or
+// another window had the keyboard never reach the game.
+void releaseAllKeys();
 // GLUT special-key callbacks' table half; codes outside 0 to 255 are ignored.
 void specialDown(int key);
 void specialUp(int key);

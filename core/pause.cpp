@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/key_codes.h"
 #include "core/keyboard.h"
+#include "core/pointer_hold.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "core/settings_keys.h"
@@ -24,7 +25,12 @@ void pausePlay()
 {
     setPaused(true);
     // The pointer is the player's again while the game waits.
+    releasePointer();
     glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
+    // Keys let go while another window had the keyboard, or while the
+    // window was hidden, send their release elsewhere: none may walk the
+    // player on after the resume.
+    releaseAllKeys();
     glutPostRedisplay();
 }
 
@@ -64,6 +70,10 @@ void windowStatus(int state)
     const bool hidden = state == GLUT_HIDDEN || state == GLUT_FULLY_COVERED;
     if (hidden == g_scheduler.windowHidden) {
         return;
+    }
+    // A hidden window hears no key's release, in the menus too.
+    if (hidden) {
+        releaseAllKeys();
     }
     g_scheduler.windowHidden = hidden;
     if (hidden && !g_menu->shown && !g_paused) {

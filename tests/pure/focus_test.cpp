@@ -12,3 +12,17 @@ TEST(KeyboardFocus, ElsewhereUnlessTheGamesWindowOrThePointersHasTheKeys)
     EXPECT_TRUE(focusIsElsewhere(0x1400002, game));
     EXPECT_TRUE(focusIsElsewhere(FOCUS_NONE, game));
 }
+
+TEST(KeyboardFocus, TheRootOrAWindowHoldingTheGamesCountsAsTheGames)
+{
+    const unsigned long game = 0x1200007, frame = 0x800012, root = 0x3b2;
+    const std::vector<unsigned long> underAManager{frame, root};
+    // A bare server after a focused window closed: the focus on the root,
+    // keys to the window under the pointer.
+    EXPECT_FALSE(focusIsElsewhere(root, game, {root}));
+    EXPECT_FALSE(focusIsElsewhere(frame, game, underAManager));
+    EXPECT_FALSE(focusIsElsewhere(root, game, underAManager));
+    // Another client's window, or nowhere, is still elsewhere.
+    EXPECT_TRUE(focusIsElsewhere(0x1400002, game, underAManager));
+    EXPECT_TRUE(focusIsElsewhere(FOCUS_NONE, game, underAManager));
+}

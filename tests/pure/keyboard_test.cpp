@@ -106,6 +106,40 @@ TEST_F(Keyboard, ReleasingALetterInEitherCaseReleasesBothCases)
     EXPECT_FALSE(keyHeld('Z'));
 }
 
+TEST_F(Keyboard, ALetterReleasedWithCtrlDownArrivesAsItsControlCharacterAndIsReleased)
+{
+    // z held, Ctrl pressed, z released: X reports 'z' down and 0x1A up.
+    struct Case {
+        unsigned char down;
+        unsigned char up;
+    };
+    for (const Case c :
+         {Case{'z', 0x1a}, Case{'Z', 0x1a}, Case{'a', 0x01}, Case{'q', 0x11}, Case{'D', 0x04}}) {
+        keyboardDown(c.down, 0, 0);
+        keyboardDown('s', 0, 0);
+        keyboardUp(c.up, 0, 0);
+        EXPECT_FALSE(keyHeld(c.down)) << int(c.up);
+        EXPECT_TRUE(keyHeld('s')) << int(c.up);
+        keyboardUp('s', 0, 0);
+    }
+}
+
+TEST_F(Keyboard, ReleasingAllKeysEndsEveryHeldKeyButNotAPressNotYetSeen)
+{
+    keyboardDown('z', 0, 0);
+    specialDown(ARROW_LEFT);
+    endFrame();
+    keyboardDown(' ', 0, 0);
+    releaseAllKeys();
+    EXPECT_FALSE(keyHeld('z'));
+    EXPECT_FALSE(specialHeld(ARROW_LEFT));
+    EXPECT_FALSE(keyHeld(' '));
+    EXPECT_TRUE(keyPressed(' ')); // the tap still acts once
+    endFrame();
+    EXPECT_FALSE(keyPressed('z'));
+    EXPECT_EQ(g_keyboard->current, (std::array<std::uint8_t, 256>{}));
+}
+
 TEST_F(Keyboard, ReleasingANonLetterLeavesOtherKeysAlone)
 {
     keyboardDown('1', 0, 0);
