@@ -3,10 +3,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
-#include <sys/stat.h>
+
+#include "resources/file_bytes.h"
 
 Tokenizer::Tokenizer(const std::string& text_, const std::string& delimiters_)
     : text(text_), delimiters(delimiters_), pos(0)
@@ -158,14 +158,14 @@ ObjModel parseObj(std::istream& in)
 
 ObjModel parseObjFile(const std::string& path)
 {
-    // Opening a named pipe would wait until some program writes to it: only
-    // a regular file is read, anything else reads as a file that cannot be
-    // opened.
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    // Opened once and read whole: only a regular file is read, and a named
+    // pipe, which would wait until some program writes to it, reads as a
+    // file that cannot be opened.
+    std::string bytes;
+    if (!readWholeFile(path, bytes)) {
         return ObjModel{};
     }
-    std::ifstream in(path);
+    std::istringstream in(bytes);
     return parseObj(in);
 }
 

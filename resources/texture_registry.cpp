@@ -9,10 +9,11 @@
 #include <IL/ilut.h>
 
 #include <iostream>
+#include <limits>
 #include <memory>
-#include <sys/stat.h>
 
 #include "core/globals.h"
+#include "resources/file_bytes.h"
 
 namespace {
 
@@ -25,6 +26,23 @@ GLuint findTexture(std::int32_t id)
     }
     const auto found = g_textureRegistry->textures.find(id);
     return found == g_textureRegistry->textures.end() ? 0 : found->second;
+}
+
+// A GL texture from a picture file's bytes, as ilutGLLoadImage makes one from
+// the file: DevIL finds the format from the bytes themselves. 0 on failure.
+GLuint textureFromMemory(const std::string& bytes)
+{
+    ILuint image = 0;
+    ilGenImages(1, &image);
+    ilBindImage(image);
+    const ILuint size = static_cast<ILuint>(bytes.size());
+    const ILenum type = ilDetermineTypeL(bytes.data(), size);
+    GLuint name = 0;
+    if (type != IL_TYPE_UNKNOWN && ilLoadL(type, bytes.data(), size)) {
+        name = ilutGLBindTexImage();
+    }
+    ilDeleteImages(1, &image);
+    return name;
 }
 
 } // namespace
@@ -57,13 +75,12 @@ void initTextures()
 
 std::int32_t loadTexture(const std::string& path)
 {
-    // The image library opens the file itself, and would wait for ever on a
-    // named pipe: only a regular file is handed to it.
-    struct stat info;
-    const bool regular = stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    // ILUT's string type is not const-qualified, but it only reads the path.
-    const GLuint name =
-        g_textureRegistry && regular ? ilutGLLoadImage(const_cast<ILstring>(path.c_str())) : 0;
+    // The file is opened once and read whole (see readWholeFile), and DevIL
+    // decodes it from memory: it never opens the file by name itself.
+    std::string bytes;
+    const bool read = g_textureRegistry && readWholeFile(path, bytes) && !bytes.empty() &&
+                      bytes.size() <= std::numeric_limits<ILuint>::max();
+    const GLuint name = read ? textureFromMemory(bytes) : 0;
     if (name == 0) {
         std::cout << "problème lors du chargement de la texture : " << path << std::endl;
         return -1;
