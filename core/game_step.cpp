@@ -192,8 +192,10 @@ void idle()
         pausedStep();
     } else if (keyboardFocusLost()) {
         // Another window has the keys: play waits for the player, as it
-        // does when the window is hidden.
+        // does when the window is hidden. The keys let go over there send
+        // their release there.
         g_scheduler.playing = false;
+        releaseAllKeys();
         pausePlay();
     } else {
         holdPointerInWindow();

@@ -15,6 +15,7 @@
 #include "core/key_callbacks.h"
 #include "core/leak_check.h"
 #include "core/pause.h"
+#include "core/pointer_hold.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
 #include "core/settings/settings_file.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
     pacePlay();
     // Another window taking the keys pauses play.
     watchKeyboardFocus();
+    // In play the pointer cannot leave the window.
+    holdPointerInPlay();
 
     glutMainLoop();
     return 0;

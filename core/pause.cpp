@@ -27,10 +27,6 @@ void pausePlay()
     // The pointer is the player's again while the game waits.
     releasePointer();
     glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
-    // Keys let go while another window had the keyboard, or while the
-    // window was hidden, send their release elsewhere: none may walk the
-    // player on after the resume.
-    releaseAllKeys();
     glutPostRedisplay();
 }
 
@@ -71,7 +67,8 @@ void windowStatus(int state)
     if (hidden == g_scheduler.windowHidden) {
         return;
     }
-    // A hidden window hears no key's release, in the menus too.
+    // A hidden window hears no key's release, in the menus too: none may
+    // walk the player on after the resume.
     if (hidden) {
         releaseAllKeys();
     }

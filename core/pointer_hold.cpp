@@ -7,13 +7,19 @@
 
 namespace {
 
+bool g_holdInPlay = false;
 bool g_pointerHeld = false;
 
 } // namespace
 
+void holdPointerInPlay()
+{
+    g_holdInPlay = true;
+}
+
 void holdPointerInWindow()
 {
-    if (g_pointerHeld) {
+    if (!g_holdInPlay || g_pointerHeld) {
         return;
     }
     Display* display = glXGetCurrentDisplay();

@@ -5,7 +5,11 @@
 // keys) it is the player's again.
 #pragma once
 
-// Keeps the pointer inside the game window from now on. Called by every step
+// From now on play holds the pointer; main turns it on, so that tests
+// driving the steps themselves leave the pointer of their shared X server
+// alone.
+void holdPointerInPlay();
+// Keeps the pointer inside the game window from now on (once turned on). Called by every step
 // of play: cheap once held, and tried again while the server refuses (the
 // window not yet shown, another program holding the pointer).
 void holdPointerInWindow();
