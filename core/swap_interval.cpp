@@ -38,6 +38,13 @@ double displayRefreshHz()
     if (display == nullptr || drawable == 0 || !GLXEW_OML_sync_control) {
         return 0.0;
     }
+    // Mesa answers the rate through the XFree86-VidMode extension, and Xlib
+    // prints a line of its own on a server without it (Xvfb, some nested
+    // and remote servers): the rate is asked only where the server has it.
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "XFree86-VidModeExtension", &opcode, &event, &error)) {
+        return 0.0;
+    }
     int32_t numerator = 0, denominator = 0;
     if (!glXGetMscRateOML(display, drawable, &numerator, &denominator) || denominator <= 0) {
         return 0.0;
