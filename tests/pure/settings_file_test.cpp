@@ -159,8 +159,8 @@ TEST_F(SettingsRewrite, OnlyTheChangedSettingsLinesAreRewrittenAndEverythingElse
     };
     const Case cases[] = {
         {"comments, a newer game's name and a line that cannot be used",
-         "# my own settings\nvolume = 7\n\nfield_of_view = 60\n  # wide\nbrightness = lots\n",
-         "# my own settings\nvolume = 7\n\nfield_of_view = 65\n  # wide\nbrightness = lots\n"},
+         "# my own settings\nfuture_option = 7\n\nfield_of_view = 60\n  # wide\nbrightness = lots\n",
+         "# my own settings\nfuture_option = 7\n\nfield_of_view = 65\n  # wide\nbrightness = lots\n"},
         {"the line the reader takes is the last usable one",
          "field_of_view = 45\nfield_of_view = 70\nfield_of_view = wide\n",
          "field_of_view = 45\nfield_of_view = 75\nfield_of_view = wide\n"},
