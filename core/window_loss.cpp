@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +126,10 @@ void answerWindowErrors()
     g_defaultErrorHandler = XSetErrorHandler(onXError);
     XSetIOErrorHandler(onXConnectionLost);
     glutInitErrorFunc(onGlutError);
+    // A request written to a server that has just died would end the game
+    // by SIGPIPE before Xlib could tell the loss: the write fails instead,
+    // and the loss is answered as above.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void endIfWindowGone()

@@ -5,7 +5,8 @@
 // Installs the game's answers to X and freeglut errors; call before glutInit.
 // From then on a request about the game window that the server refuses
 // because the window is gone ends the game with status 0, as closing the
-// window does, and so does a lost connection to the server. A property that
+// window does, and so does a lost connection to the server (found by a read
+// or by a write: SIGPIPE is ignored). A property that
 // cannot be read (a window manager killed before it could take back its
 // check window) reads as no property, and start-up goes on without it.
 void answerWindowErrors();
