@@ -1,12 +1,12 @@
-// The texture registry: DevIL turns image files into GL textures, and the
-// game refers to them only by the small identifiers handed out here.
+// The texture registry: DevIL decodes image files, the registry uploads them
+// as GL textures, and the game refers to them only by the small identifiers
+// handed out here.
 #include "resources/texture_registry.h"
 
 #include <GL/glew.h>
 
 #include <IL/il.h>
 #include <IL/ilu.h>
-#include <IL/ilut.h>
 
 #include <iostream>
 #include <limits>
@@ -28,8 +28,44 @@ GLuint findTexture(std::int32_t id)
     return found == g_textureRegistry->textures.end() ? 0 : found->second;
 }
 
-// A GL texture from a picture file's bytes, as ilutGLLoadImage makes one from
-// the file: DevIL finds the format from the bytes themselves. 0 on failure.
+// Uploads DevIL's bound image as a new 2D texture, left bound: the whole
+// picture, bottom row first, linear filtering, repeat wrapping and no
+// mipmaps. The upload is the picture's own bytes: RGB or RGBA with 8 bits a
+// channel, as the game's pictures are stored; any other layout (a palette,
+// grey, 16 bits) is converted first. 0 on failure.
+GLuint uploadBoundImage()
+{
+    const ILint format = ilGetInteger(IL_IMAGE_FORMAT);
+    const bool direct =
+        (format == IL_RGB || format == IL_RGBA) && ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE;
+    const bool alpha = format == IL_RGBA || format == IL_BGRA || format == IL_LUMINANCE_ALPHA ||
+                       (format == IL_COLOUR_INDEX && ilGetInteger(IL_PALETTE_BPP) == 4);
+    const bool converted = direct || ilConvertImage(alpha ? IL_RGBA : IL_RGB, IL_UNSIGNED_BYTE);
+    // GL wants the bottom row first; image files mostly start at the top.
+    const bool upright = ilGetInteger(IL_IMAGE_ORIGIN) == IL_ORIGIN_LOWER_LEFT || iluFlipImage();
+    const GLint width = ilGetInteger(IL_IMAGE_WIDTH);
+    const GLint height = ilGetInteger(IL_IMAGE_HEIGHT);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (!converted || !upright || width > largest || height > largest) {
+        return 0;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum layout = ilGetInteger(IL_IMAGE_FORMAT) == IL_RGBA ? GL_RGBA : GL_RGB;
+    glTexImage2D(GL_TEXTURE_2D, 0, layout == GL_RGBA ? 4 : 3, width, height, 0, layout, GL_UNSIGNED_BYTE,
+                 ilGetData());
+    return name;
+}
+
+// A GL texture from a picture file's bytes: DevIL finds the format from the
+// bytes themselves and decodes them, the registry uploads. 0 on failure.
 GLuint textureFromMemory(const std::string& bytes)
 {
     ILuint image = 0;
@@ -39,7 +75,7 @@ GLuint textureFromMemory(const std::string& bytes)
     const ILenum type = ilDetermineTypeL(bytes.data(), size);
     GLuint name = 0;
     if (type != IL_TYPE_UNKNOWN && ilLoadL(type, bytes.data(), size)) {
-        name = ilutGLBindTexImage();
+        name = uploadBoundImage();
     }
     ilDeleteImages(1, &image);
     return name;
@@ -55,9 +91,11 @@ void initTextures()
     auto registry = std::make_unique<TextureRegistry>();
     ilInit();
     iluInit();
-    // ILUT reads the context's limits here (maximum texture size, extensions),
-    // so the window's context must already be current.
-    ilutRenderer(ILUT_OPENGL);
+    // The state the pictures are drawn and uploaded with: 2D texturing on,
+    // rows packed tightly both ways.
+    glEnable(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
     registry->lastId = 0;
     g_textureRegistry = std::move(registry);
 
