@@ -39,6 +39,7 @@
 #include "core/screens/menu.h"
 #include "core/startup.h"
 #include "core/swap_interval.h"
+#include "core/warm_up.h"
 #include "core/window.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -138,31 +139,45 @@ void startUp(int* argc, char** argv)
     startUpGame(startUpStepDone);
 }
 
-// Start-up to the first menu frame on screen, then a new game to its first
-// play frame, the way the game goes from one to the other; prints both with
-// their steps.
+// The game's own way from start to play: the title's start-up and its first
+// frame, the warm-up while the title is idle, then the key on "Jouer" to the
+// first play frame; prints the three with their steps.
 void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
 {
-    startUp(argc, argv);
+    timed("window", [&] {
+        openGameWindow(argc, argv);
+        glutDisplayFunc(display);
+        reshape(WINDOW_WIDTH, WINDOW_HEIGHT);
+    });
+    g_stepStart = Clock::now();
+    startUpForTitle(startUpStepDone);
+    armWarmUp();
     timed("first menu frame", [] {
         display();
         glFinish();
     });
     const double toMenu = millisecondsSince(processStart);
+    const auto warmUpStart = Clock::now();
+    timed("warm-up: other pictures", [] { warmUpStep(); });
+    timed("warm-up: programs", [] { warmUpStep(); });
+    timed("warm-up: first game dealt", [] { warmUpStep(); });
+    timed("warm-up: unseen play frame", [] { warmUpStep(); });
+    const double warmUp = millisecondsSince(warmUpStart);
     const auto space = Clock::now();
-    timed("startNewGame", [] {
+    timed("key to the game", [] {
         g_menu->shown = false;
-        startNewGame();
+        dealNextGame();
     });
     timed("first play frame", [] {
         display();
         glFinish();
     });
     const double toPlay = millisecondsSince(space);
-    std::printf("start-up to first menu frame: %.1f ms\nnew game to first play frame: %.1f ms\n", toMenu,
-                toPlay);
+    std::printf("start-up to first menu frame: %.1f ms\nwarm-up while the title is shown: %.1f ms\n"
+                "new game to first play frame: %.1f ms\n",
+                toMenu, warmUp, toPlay);
     for (const auto& [step, ms] : g_startUpSteps) {
-        std::printf("  %-26s %7.1f ms\n", step, ms);
+        std::printf("  %-28s %7.1f ms\n", step, ms);
     }
 }
 

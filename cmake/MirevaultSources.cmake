@@ -46,6 +46,7 @@ set(MIREVAULT_GL_SOURCES
   sound_clip.cpp
   sound_device.cpp
   texture_registry.cpp
+  warm_up.cpp
   window.cpp
   window_loss.cpp)
 

@@ -25,7 +25,9 @@
 #include "core/screens/projections.h"
 #include "core/screens/screen_layout.h"
 #include "core/screens/settings_screen.h"
+#include "core/startup.h"
 #include "core/swap_interval.h"
+#include "core/warm_up.h"
 #include "maze/map_view.h"
 #include "maze/maze_draw.h"
 #include "maze/maze_grid.h"
@@ -68,14 +70,14 @@ void drawScene(double aspect)
 
     glDisable(GL_COLOR_MATERIAL);
     applyMaterial(g_sceneMaterial.get());
-    drawMaze();
+    const CameraView camera = cameraView(*g_player);
+    drawMazeSeenFrom(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY));
 
     // The monster and the marker are only submitted when their bounding
     // spheres reach into the view; the state they leave is kept either way.
     // A monster standing on the player, the eye inside its model, is not
     // drawn either: the view would fill with the dark inside of its hide,
     // where the blood of the touch says enough.
-    const CameraView camera = cameraView(*g_player);
     const ViewFrustum frustum = viewFrustum(camera, aspect, fieldOfViewDegrees(g_settings));
     const Vector3f eye(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY),
                        static_cast<float>(camera.eyeZ));
@@ -152,28 +154,14 @@ void chooseFirstScale(int width, int height)
     restartScale(g_renderScale, firstScaleTenths(softwareRendererInUse(), width, height));
 }
 
-} // namespace
-
-void restartFrameRateCount()
+// The frame's drawing, from the clear to the last overlay, in the back
+// buffer; play draws the scene, else the menu. Returns what the scene took
+// to draw, finished, when the scale follows it (else 0).
+double drawFrame(bool play)
 {
-    g_scheduler.countStarted = false;
-    g_scheduler.frameCount = 0;
-}
-
-void display()
-{
-    const double start = steadyMilliseconds();
-    // A sleeping game draws only when its window is exposed; those frames
-    // are no measure of the rate, and the title keeps its last figure.
-    const bool awake = !gameAsleep();
-    if (awake) {
-        updateFrameRateTitle();
-    }
-
     // A window shrunk to nothing still gets a valid projection.
     const int width = std::max(g_windowWidth, 1);
     const int height = std::max(g_windowHeight, 1);
-    const bool play = !g_menu->shown;
 
     // A scene that does not fit the frame's budget is drawn offscreen at a
     // share of the window's size and stretched over it; the overlay, the
@@ -226,11 +214,52 @@ void display()
             drawSettingsPanel(width, height, false);
         }
     }
-
     checkGlErrors(__func__);
+    return sceneMs;
+}
+
+} // namespace
+
+void restartFrameRateCount()
+{
+    g_scheduler.countStarted = false;
+    g_scheduler.frameCount = 0;
+}
+
+void drawUnseenPlayFrame()
+{
+    if (!g_player || !g_maze || !g_monster) {
+        return;
+    }
+    // Drawn in the back buffer and never swapped: the title's next frame
+    // clears it. The scale's figures are not kept.
+    drawFrame(true);
+    glFinish();
+}
+
+void display()
+{
+    const double start = steadyMilliseconds();
+    // A sleeping game draws only when its window is exposed; those frames
+    // are no measure of the rate, and the title keeps its last figure.
+    const bool awake = !gameAsleep();
+    if (awake) {
+        updateFrameRateTitle();
+    }
+    const bool play = !g_menu->shown;
+    // A menu screen other than the title's picture, or the settings over
+    // it, needs the pictures start-up loads once the title is shown.
+    if (!play && (g_menu->screen != SCREEN_PLAY || g_menu->settingsOpen)) {
+        loadOtherPicturesOfStartUp();
+    }
+    const double sceneMs = drawFrame(play);
+
     const double beforeSwap = steadyMilliseconds();
     glutSwapBuffers();
     const double end = steadyMilliseconds();
+    if (!play) {
+        noteTitleShown();
+    }
     if (play && awake && !g_paused) {
         noteSwap(g_scheduler.pacer, end);
         // A swap that does not wait for the display is work of the frame;

@@ -7,3 +7,7 @@ void display();
 // Starts the frame-rate count afresh, for a game waking from sleep: the
 // first figure then counts only frames drawn awake.
 void restartFrameRateCount();
+// One play frame of the game in place, drawn in the back buffer and never
+// shown: the driver builds what play draws with before play begins. Nothing
+// without a game.
+void drawUnseenPlayFrame();

@@ -24,6 +24,7 @@
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "core/settings_keys.h"
+#include "core/warm_up.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -131,7 +132,7 @@ void menuStep()
         g_soundCues.menuConfirmed = true;
         menuAction();
         if (menu.screen == SCREEN_PLAY) {
-            startNewGame();
+            dealNextGame();
         }
     }
 }

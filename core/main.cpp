@@ -21,6 +21,7 @@
 #include "core/settings/settings_file.h"
 #include "core/startup.h"
 #include "core/swap_interval.h"
+#include "core/warm_up.h"
 #include "core/window.h"
 #include "core/window_loss.h"
 
@@ -52,7 +53,10 @@ int main(int argc, char** argv)
     glutPassiveMotionFunc(passiveMotion);
     glutSetCursor(GLUT_CURSOR_NONE);
 
-    startUpGame();
+    // The title's first frame needs little: the rest of start-up, the first
+    // game and its first frame's drawing state follow once it is shown.
+    startUpForTitle();
+    armWarmUp();
     // The player's settings, kept from the last run.
     loadSettings();
     // Sound, at the player's volume; without a device the game goes on

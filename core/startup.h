@@ -1,16 +1,31 @@
-// Start-up once the window is open, in the game's fixed order: the light
-// model, GLEW and the two programs, then the objects that live for the run.
+// Start-up once the window is open: first what the title's first frame
+// needs (the light model, GLEW, the shader check, the objects that live for
+// the run and the title picture), then the rest (the other menu pictures and
+// the two programs), which the game finishes once the title is shown.
 #pragma once
 
 // Told the name of each group of start-up steps as it ends; the start-up
 // benchmark times them.
 using StartUpStepDone = void (*)(const char* step);
 
-// The light model, GLEW, the shader check and the two programs, then
-// createGameObjects; last, idle becomes the scheduler's step. The window
-// (and its context) must be open.
+// What the title's first frame needs: the light model, GLEW and the shader
+// check; the keyboard tables, the texture registry, the generator seeded
+// with 0, the lamp and the two materials; the menu on its play entry with
+// its title picture only. Last, idle becomes the scheduler's step. The
+// window (and its context) must be open.
+void startUpForTitle(StartUpStepDone stepDone = nullptr);
+// The rest of start-up, each part once: the other menu pictures (in their
+// order, right after the title's), then the phong and bump programs; only
+// what startUpForTitle left, and only once. Whatever needs them calls it first.
+void finishStartUp(StartUpStepDone stepDone = nullptr);
+// False from startUpForTitle until finishStartUp has run.
+bool startUpFinished();
+// The first part of finishStartUp alone, the other menu pictures; nothing
+// unless startUpForTitle left them.
+void loadOtherPicturesOfStartUp();
+// The whole start-up at once: startUpForTitle, then finishStartUp.
 void startUpGame(StartUpStepDone stepDone = nullptr);
 // The game-wide objects, in start-up's order: the keyboard tables, the
 // texture registry, the generator seeded with 0, the lamp and the two
-// materials, and the menu on its play entry with its pictures.
+// materials, and the menu on its play entry with all its pictures.
 void createGameObjects(StartUpStepDone stepDone = nullptr);

@@ -30,6 +30,7 @@ void generateMaze()
     maze.wallList = buildWallList(maze);
     maze.floorList = buildFloorList(maze);
     maze.pillarList = buildPillarList(maze);
+    maze.cellLists = buildCellLists(maze);
 }
 
 void releaseMazeLists(MazeGrid& maze)
@@ -40,5 +41,9 @@ void releaseMazeLists(MazeGrid& maze)
             glDeleteLists(*list, 1);
         }
         *list = 0;
+    }
+    if (maze.cellLists != 0) {
+        glDeleteLists(maze.cellLists, static_cast<GLsizei>(cellListCount(maze)));
+        maze.cellLists = 0;
     }
 }

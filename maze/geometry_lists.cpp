@@ -57,9 +57,11 @@ unsigned int buildFloorList(const MazeGrid& maze)
     // Lit and textured; culling is left as the walls' list set it.
     glEnable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
-    glBegin(GL_QUADS);
-    // Colour and normal are set once for the whole block, inside it.
+    // The colour is set before the block, as the walls' and pillars' lists
+    // set it, so that all three submit the same vertex layout (a normal, a
+    // texture coordinate and a position) and draw with the same state.
     glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
     glNormal3f(0, 0, 1);
     for (const Quad& q : floor) {
         for (const QuadVertex& v : q.v) {
@@ -83,4 +85,52 @@ unsigned int buildFloorList(const MazeGrid& maze)
 unsigned int buildPillarList(const MazeGrid& maze)
 {
     return compileOneSidedQuads(pillarQuads(maze));
+}
+
+unsigned int buildCellLists(const MazeGrid& maze)
+{
+    const std::uint32_t cells = maze.width * maze.height;
+    const std::uint32_t side = maze.width + 1;
+    const std::uint32_t corners = side * (maze.height + 1);
+    const GLuint base = glGenLists(static_cast<GLsizei>(cellListCount(maze)));
+    if (base == 0) {
+        return 0;
+    }
+    const std::vector<Quad> walls = wallQuads(maze);
+    const std::vector<Quad> floor = floorQuads(maze);
+    const std::vector<Quad> ceiling = ceilingQuads(maze);
+    const std::vector<Quad> pillars = pillarQuads(maze);
+    // The wall quads come cell by cell, row by row; a cell's own are those
+    // standing inside its square.
+    size_t wall = 0;
+    for (std::uint32_t cell = 0; cell < cells; ++cell) {
+        glNewList(base + cell, GL_COMPILE);
+        glBegin(GL_QUADS);
+        const float c = static_cast<float>(cell % maze.width), r = static_cast<float>(cell / maze.width);
+        while (wall < walls.size() && walls[wall].v[0].x > c && walls[wall].v[0].x < c + 1 &&
+               walls[wall].v[0].y > r && walls[wall].v[0].y < r + 1) {
+            submitQuad(walls[wall++]);
+        }
+        glEnd();
+        glEndList();
+        // Floor and ceiling quads run over (width + 1) x (height + 1) squares.
+        const size_t square = (cell / maze.width) * side + cell % maze.width;
+        glNewList(base + cells + cell, GL_COMPILE);
+        glBegin(GL_QUADS);
+        submitQuad(floor[square]);
+        submitQuad(ceiling[square]);
+        glEnd();
+        glEndList();
+    }
+    for (std::uint32_t corner = 0; corner < corners; ++corner) {
+        glNewList(base + 2 * cells + corner, GL_COMPILE);
+        glBegin(GL_QUADS);
+        for (size_t face = 0; face < 4; ++face) {
+            submitQuad(pillars[corner * 4 + face]);
+        }
+        glEnd();
+        glEndList();
+    }
+    checkGlErrors(__func__);
+    return base;
 }

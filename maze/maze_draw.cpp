@@ -6,9 +6,30 @@
 
 #include "core/globals.h"
 #include "maze/geometry.h"
+#include "maze/geometry_lists.h"
 #include "maze/maze_grid.h"
+#include "maze/visibility.h"
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
+
+namespace {
+
+// What follows the maze is drawn as after the pillars: their brick on unit 0
+// and their last corner's texture coordinate and normal current. The monster
+// has no texture coordinates of its own and takes its skin's tone from the
+// current one; the floor's would darken it.
+void leaveThePillarsState(const MazeGrid& maze, bool shaders)
+{
+    if (shaders) {
+        glBindTexture(GL_TEXTURE_2D, textureName(maze.brickTexture));
+    }
+    const Quad pillarEnd = lastPillarQuad(maze);
+    const QuadVertex& corner = pillarEnd.v[3];
+    glTexCoord2f(corner.s, corner.t);
+    glNormal3f(pillarEnd.normal.x, pillarEnd.normal.y, pillarEnd.normal.z);
+}
+
+} // namespace
 
 void drawMaze()
 {
@@ -41,16 +62,53 @@ void drawMaze()
             glUseProgram(0);
         }
     }
-    // What follows is drawn as after the pillars: their brick on unit 0 and
-    // their last corner's texture coordinate and normal current. The monster
-    // has no texture coordinates of its own and takes its skin's tone from
-    // the current one; the floor's would darken it.
-    if (shaders) {
-        glBindTexture(GL_TEXTURE_2D, textureName(maze.brickTexture));
+    leaveThePillarsState(maze, shaders);
+    checkGlErrors(__func__);
+}
+
+void drawMazeSeenFrom(float eyeX, float eyeY)
+{
+    if (!g_maze) {
+        return;
     }
-    const Quad pillarEnd = lastPillarQuad(maze);
-    const QuadVertex& corner = pillarEnd.v[3];
-    glTexCoord2f(corner.s, corner.t);
-    glNormal3f(pillarEnd.normal.x, pillarEnd.normal.y, pillarEnd.normal.z);
+    const MazeGrid& maze = *g_maze;
+    const std::vector<std::uint32_t> cells = cellsSeenFrom(maze, eyeX, eyeY);
+    if (maze.cellLists == 0 || cells.empty()) {
+        drawMaze();
+        return;
+    }
+    const std::vector<std::uint32_t> corners = cornersOfCells(maze, cells);
+    const unsigned int cellCount = maze.width * maze.height;
+    const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
+    glDisable(GL_BLEND);
+    // The surfaces in drawMaze's order, each with the state its whole list
+    // puts in force, and within each the cells nearest first.
+    const struct {
+        std::int32_t texture;
+        unsigned int first;
+        const std::vector<std::uint32_t>& parts;
+        bool culled;
+    } surfaces[] = {{maze.wallTexture, maze.cellLists, cells, true},
+                    {maze.brickTexture, maze.cellLists + 2 * cellCount, corners, true},
+                    {maze.floorTexture, maze.cellLists + cellCount, cells, false}};
+    for (const auto& surface : surfaces) {
+        if (shaders) {
+            bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
+            glUseProgram(g_phongProgram);
+        }
+        glColor3f(1, 1, 1);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_TEXTURE_2D);
+        if (surface.culled) {
+            glEnable(GL_CULL_FACE);
+        }
+        for (std::uint32_t part : surface.parts) {
+            glCallList(surface.first + part);
+        }
+        if (shaders) {
+            glUseProgram(0);
+        }
+    }
+    leaveThePillarsState(maze, shaders);
     checkGlErrors(__func__);
 }

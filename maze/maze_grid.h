@@ -35,6 +35,9 @@ struct MazeGrid {
     unsigned int pillarList = 0;
     unsigned int mapList = 0;
     unsigned int pathList = 0;
+    // The first of the lists of each cell's and each corner's quads
+    // (maze/geometry_lists.h), 0 while not built.
+    unsigned int cellLists = 0;
 
     MazeGrid() = default;
     MazeGrid(std::uint32_t width, std::uint32_t height);

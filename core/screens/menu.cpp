@@ -14,10 +14,26 @@
 
 MenuState makeMenu()
 {
+    MenuState menu = makeTitleMenu();
+    loadOtherMenuPictures(menu);
+    return menu;
+}
+
+MenuState makeTitleMenu()
+{
     MenuState menu;
     menu.shown = true;
     menu.screen = SCREEN_PLAY;
     menu.playTexture = loadTexture("data/menuJeu.png");
+    return menu;
+}
+
+void loadOtherMenuPictures(MenuState& menu)
+{
+    if (menu.otherPicturesLoaded) {
+        return;
+    }
+    menu.otherPicturesLoaded = true;
     menu.helpTexture = loadTexture("data/menuAide.png");
     menu.quitTexture = loadTexture("data/menuQuitter.png");
     menu.helpPageTexture = loadTexture("data/menuAideAff.png");
@@ -25,7 +41,6 @@ MenuState makeMenu()
     menu.gameOverTexture = loadTexture("data/menuGameOver.png");
     menu.pauseTexture = loadTexture("data/menuPause.png");
     menu.settingsTexture = loadTexture("data/menuReglages.png");
-    return menu;
 }
 
 void menuAction()

@@ -26,11 +26,18 @@ struct MenuState {
     std::int32_t settingsTexture = -1; // the settings panel under it
     int settingsRow = 0;               // the settings panel's chosen row, 0 to SETTING_ROWS - 1
     bool settingsOpen = false;         // the settings panel is shown over the title menu
+    // Start-up loads the title picture alone for the first frame, the
+    // others once it is shown (core/startup.h).
+    bool otherPicturesLoaded = false;
 };
 
 // A menu shown on the play entry, with its six pictures and the pause panel
 // loaded.
 MenuState makeMenu();
+// The same menu with the title picture alone loaded (identifier first).
+MenuState makeTitleMenu();
+// Loads the pictures makeTitleMenu left out, in makeMenu's order, once.
+void loadOtherMenuPictures(MenuState& menu);
 // Acts on space in a menu screen; the quit entry ends the process.
 void menuAction();
 // Draws the current screen's picture over the window's fitted 4:3 area.

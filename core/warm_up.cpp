@@ -1,0 +1,93 @@
+// The warm-up while the title is first shown: a GLUT timer runs one step at
+// a time, so that keys are still taken between steps.
+#include "core/warm_up.h"
+
+#include <GL/glew.h>
+#include <GL/glut.h>
+
+#include "core/frame.h"
+#include "core/game_step.h"
+#include "core/startup.h"
+
+namespace {
+
+enum class WarmUp { OFF, ARMED, PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
+
+WarmUp g_warmUp = WarmUp::OFF;
+bool g_timerPending = false;
+// The first game has been dealt ahead and not taken yet.
+bool g_gameDealtAhead = false;
+
+void warmUpTick(int)
+{
+    g_timerPending = false;
+    if (warmUpStep()) {
+        g_timerPending = true;
+        glutTimerFunc(0, warmUpTick, 0);
+    }
+}
+
+} // namespace
+
+void armWarmUp()
+{
+    g_warmUp = WarmUp::ARMED;
+}
+
+void noteTitleShown()
+{
+    if (g_warmUp == WarmUp::ARMED) {
+        g_warmUp = WarmUp::PICTURES;
+    }
+    if (g_warmUp != WarmUp::OFF && g_warmUp != WarmUp::ARMED && g_warmUp != WarmUp::DONE && !g_timerPending) {
+        g_timerPending = true;
+        glutTimerFunc(0, warmUpTick, 0);
+    }
+}
+
+bool warmUpStep()
+{
+    switch (g_warmUp) {
+    case WarmUp::PICTURES:
+        loadOtherPicturesOfStartUp();
+        g_warmUp = WarmUp::PROGRAMS;
+        return true;
+    case WarmUp::PROGRAMS:
+        finishStartUp();
+        g_warmUp = WarmUp::DEAL;
+        return true;
+    case WarmUp::DEAL:
+        startNewGame();
+        g_gameDealtAhead = true;
+        g_warmUp = WarmUp::UNSEEN_FRAME;
+        return true;
+    case WarmUp::UNSEEN_FRAME:
+        // Only while the game dealt ahead is still the next one: a key may
+        // have taken it (and the first play frame built the same) meanwhile.
+        if (g_gameDealtAhead) {
+            drawUnseenPlayFrame();
+        }
+        g_warmUp = WarmUp::DONE;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void finishWarmUp()
+{
+    finishStartUp();
+    if (g_warmUp != WarmUp::OFF && g_warmUp != WarmUp::DONE && g_warmUp != WarmUp::UNSEEN_FRAME) {
+        g_warmUp = WarmUp::UNSEEN_FRAME;
+    }
+}
+
+void dealNextGame()
+{
+    finishWarmUp();
+    if (g_gameDealtAhead) {
+        g_gameDealtAhead = false;
+        return;
+    }
+    startNewGame();
+}
