@@ -181,24 +181,14 @@ void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
     }
 }
 
-// The first game of a run, seen down its longest corridor with the monster
-// at the far end; every cell discovered so that the map is whole.
-void setUpPlay()
-{
-    startNewGame();
-    const PlayView view = longestCorridorView(*g_maze);
-    standInView(view, *g_player, g_monster.get());
-    std::fill(g_maze->discovered.begin(), g_maze->discovered.end(), 1);
-    rebuildMapList();
-    std::printf("play view: player at cell (%d, %d) looking (%g, %g), monster at (%d, %d)\n",
-                view.playerColumn, view.playerRow, view.directionX, view.directionY, view.monsterColumn,
-                view.monsterRow);
-}
-
 // Counts the samples that pass while the phong program is current: a query
 // is begun each time the game makes it current and ended when it lets go.
 PFNGLUSEPROGRAMPROC g_realUseProgram = nullptr;
 GLuint g_query = 0;
+// Fragment shader invocations while the program is current
+// (GL_ARB_pipeline_statistics_query): every fragment shaded, hidden or not.
+GLuint g_invocationQuery = 0;
+unsigned long long g_phongInvocations = 0;
 bool g_counting = false;
 unsigned long long g_phongSamples = 0;
 std::vector<unsigned> g_phongSpans; // samples of each draw made with the program, in order
@@ -209,6 +199,15 @@ void GLAPIENTRY countingUseProgram(GLuint program)
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint samples = 0;
         glGetQueryObjectuiv(g_query, GL_QUERY_RESULT, &samples);
+        if (g_invocationQuery != 0) {
+            glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+            GLuint64 invocations = 0;
+            glGetQueryObjectui64v(g_invocationQuery, GL_QUERY_RESULT, &invocations);
+            g_phongInvocations += invocations;
+            if (invocations > 0) {
+                std::fprintf(stderr, "invocations of one draw: %llu\n", static_cast<unsigned long long>(invocations));
+            }
+        }
         g_phongSamples += samples;
         if (samples > 0) {
             g_phongSpans.push_back(samples);
@@ -218,6 +217,9 @@ void GLAPIENTRY countingUseProgram(GLuint program)
     g_realUseProgram(program);
     if (program != 0 && program == g_phongProgram) {
         glBeginQuery(GL_SAMPLES_PASSED, g_query);
+        if (g_invocationQuery != 0) {
+            glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, g_invocationQuery);
+        }
         g_counting = true;
     }
 }
@@ -225,14 +227,45 @@ void GLAPIENTRY countingUseProgram(GLuint program)
 unsigned long long phongFragmentsOfOneFrame()
 {
     glGenQueries(1, &g_query);
+    if (GLEW_ARB_pipeline_statistics_query) {
+        glGenQueries(1, &g_invocationQuery);
+    }
     g_realUseProgram = __glewUseProgram;
     __glewUseProgram = countingUseProgram;
     g_phongSamples = 0;
+    g_phongInvocations = 0;
+    g_phongSpans.clear();
     display();
     __glewUseProgram(0);
     __glewUseProgram = g_realUseProgram;
     glDeleteQueries(1, &g_query);
+    if (g_invocationQuery != 0) {
+        glDeleteQueries(1, &g_invocationQuery);
+        g_invocationQuery = 0;
+    }
     return g_phongSamples;
+}
+
+// The first game of a run, seen down its longest corridor with the monster
+// at the far end; every cell discovered so that the map is whole.
+void setUpPlay()
+{
+    startNewGame();
+    // The phong program's work at the start of the game, the player at his
+    // first cell looking his first way.
+    g_menu->shown = false;
+    const unsigned long long passed = phongFragmentsOfOneFrame();
+    const double pixels = static_cast<double>(std::max(g_windowWidth, 1)) * std::max(g_windowHeight, 1);
+    std::printf("phong at the start position: %.2f invocations per window pixel, %.2f pass the depth test\n",
+                static_cast<double>(g_phongInvocations) / pixels, static_cast<double>(passed) / pixels);
+    g_menu->shown = true;
+    const PlayView view = longestCorridorView(*g_maze);
+    standInView(view, *g_player, g_monster.get());
+    std::fill(g_maze->discovered.begin(), g_maze->discovered.end(), 1);
+    rebuildMapList();
+    std::printf("play view: player at cell (%d, %d) looking (%g, %g), monster at (%d, %d)\n",
+                view.playerColumn, view.playerRow, view.directionX, view.directionY, view.monsterColumn,
+                view.monsterRow);
 }
 
 double median(std::vector<double> v)
@@ -498,8 +531,9 @@ int main(int argc, char** argv)
     g_menu->shown = false;
     g_mapView = false;
     const unsigned long long fragments = phongFragmentsOfOneFrame();
-    std::printf("phong fragments per play frame: %llu (%.2f per window pixel); by draw:", fragments,
-                static_cast<double>(fragments) / (static_cast<double>(width) * height));
+    std::printf("phong fragments per play frame: %llu (%.2f per window pixel, %.2f invocations); by draw:",
+                fragments, static_cast<double>(fragments) / (static_cast<double>(width) * height),
+                static_cast<double>(g_phongInvocations) / (static_cast<double>(width) * height));
     for (unsigned span : g_phongSpans) {
         std::printf(" %u", span);
     }

@@ -320,3 +320,43 @@ TEST_F(MazeDraw, NoMazeDrawsNothing)
     EXPECT_TRUE(g_useCalls.empty());
     EXPECT_TRUE(drainGlErrors().empty());
 }
+
+// Drawing only what an eye sees sends a part of the lists' quads and leaves
+// the state the whole maze's drawing leaves; an eye outside the grid sends
+// them all.
+TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
+{
+    ASSERT_NE(g_phongProgram, 0u);
+    glViewport(0, 0, 800, 600);
+    obliqueView();
+    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
+    const size_t whole = captureFeedback([] { drawMaze(); }).size();
+    const struct {
+        float x, y;
+        bool all;
+    } eyes[] = {{1.5f, 1.5f, false}, {3.2f, 4.7f, false}, {-2.0f, 3.0f, true}};
+    for (const auto& eye : eyes) {
+        glEnable(GL_BLEND);
+        glActiveTexture(GL_TEXTURE1);
+        const size_t seen = captureFeedback([&] { drawMazeSeenFrom(eye.x, eye.y); }).size();
+        if (eye.all) {
+            EXPECT_EQ(seen, whole);
+        } else {
+            EXPECT_GT(seen, 0u);
+            EXPECT_LT(seen, whole / 2) << "most of a carved maze is out of sight";
+        }
+        EXPECT_TRUE(drainGlErrors().empty());
+        EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
+        EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
+                  g_textureRegistry->textures.at(g_maze->brickTexture));
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+        const Quad last = pillarQuads(*g_maze).back();
+        GLfloat coordinate[4];
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
+        EXPECT_EQ(coordinate[0], last.v[3].s);
+        EXPECT_EQ(coordinate[1], last.v[3].t);
+    }
+}

@@ -1,0 +1,78 @@
+// The warm-up while the title is first shown deals the first game ahead:
+// the key on "Jouer" then takes that very game, the one the generator would
+// have dealt, without dealing again; with no warm-up the key deals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/monster.h"
+#include "core/game_step.h"
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/screens/menu.h"
+#include "core/warm_up.h"
+#include "game_fixture.h"
+#include "maze/maze_grid.h"
+
+namespace {
+
+class WarmUp : public GameTest {};
+
+struct Deal {
+    std::vector<std::uint8_t> cells;
+    float monsterX, monsterY;
+    int itemX, itemY;
+};
+
+Deal dealNow()
+{
+    return {g_maze->cells, g_monster->position.x, g_monster->position.y, g_itemCellX, g_itemCellY};
+}
+
+} // namespace
+
+TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
+{
+    ASSERT_TRUE(g_menu->shown);
+    armWarmUp();
+    noteTitleShown();
+    int steps = 0;
+    while (warmUpStep()) {
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3) << "pictures, programs, the deal, then the unseen frame";
+    ASSERT_NE(g_maze, nullptr);
+    EXPECT_TRUE(g_menu->shown) << "the title stays on screen";
+    const MazeGrid* dealt = g_maze.get();
+    const Deal ahead = dealNow();
+    const int draws = g_drawCount;
+
+    tap(' ');
+    EXPECT_FALSE(g_menu->shown);
+    EXPECT_EQ(g_maze.get(), dealt) << "not dealt again";
+    EXPECT_EQ(g_drawCount, draws) << "the generator has not moved";
+
+    // The same seed dealt by startNewGame gives the same game.
+    seedRandom(0);
+    startNewGame();
+    const Deal fresh = dealNow();
+    EXPECT_EQ(fresh.cells, ahead.cells);
+    EXPECT_EQ(fresh.monsterX, ahead.monsterX);
+    EXPECT_EQ(fresh.monsterY, ahead.monsterY);
+    EXPECT_EQ(fresh.itemX, ahead.itemX);
+    EXPECT_EQ(fresh.itemY, ahead.itemY);
+}
+
+TEST_F(WarmUp, WithNoGameDealtAheadTheKeyDeals)
+{
+    // The warm-up has run its course (or never ran): nothing is kept ahead.
+    while (warmUpStep()) {
+    }
+    ASSERT_TRUE(g_menu->shown);
+    startNewGame();
+    const MazeGrid* before = g_maze.get();
+    g_menu->screen = SCREEN_PLAY;
+    tap(' ');
+    EXPECT_FALSE(g_menu->shown);
+    EXPECT_NE(g_maze.get(), before);
+}
