@@ -30,7 +30,7 @@ void generateMaze()
     maze.wallList = buildWallList(maze);
     maze.floorList = buildFloorList(maze);
     maze.pillarList = buildPillarList(maze);
-    maze.cellLists = buildCellLists(maze);
+    maze.partLists = buildPartLists(maze);
 }
 
 void releaseMazeLists(MazeGrid& maze)
@@ -42,8 +42,9 @@ void releaseMazeLists(MazeGrid& maze)
         }
         *list = 0;
     }
-    if (maze.cellLists != 0) {
-        glDeleteLists(maze.cellLists, static_cast<GLsizei>(cellListCount(maze)));
-        maze.cellLists = 0;
+    if (maze.partLists != 0) {
+        glDeleteLists(maze.partLists, static_cast<GLsizei>(maze.partListCount));
+        maze.partLists = 0;
+        maze.partListCount = 0;
     }
 }

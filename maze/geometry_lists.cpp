@@ -87,49 +87,43 @@ unsigned int buildPillarList(const MazeGrid& maze)
     return compileOneSidedQuads(pillarQuads(maze));
 }
 
-unsigned int buildCellLists(const MazeGrid& maze)
+unsigned int buildPartLists(MazeGrid& maze)
 {
-    const std::uint32_t cells = maze.width * maze.height;
-    const std::uint32_t side = maze.width + 1;
-    const std::uint32_t corners = side * (maze.height + 1);
-    const GLuint base = glGenLists(static_cast<GLsizei>(cellListCount(maze)));
-    if (base == 0) {
-        return 0;
-    }
     const std::vector<Quad> walls = wallQuads(maze);
     const std::vector<Quad> floor = floorQuads(maze);
     const std::vector<Quad> ceiling = ceilingQuads(maze);
     const std::vector<Quad> pillars = pillarQuads(maze);
-    // The wall quads come cell by cell, row by row; a cell's own are those
-    // standing inside its square.
-    size_t wall = 0;
-    for (std::uint32_t cell = 0; cell < cells; ++cell) {
-        glNewList(base + cell, GL_COMPILE);
+    const std::uint32_t cells = maze.width * maze.height;
+    const std::uint32_t total = static_cast<std::uint32_t>(walls.size() + cells + pillars.size());
+    const GLuint base = glGenLists(static_cast<GLsizei>(total));
+    if (base == 0) {
+        return 0;
+    }
+    maze.partListCount = total;
+    maze.wallPartCount = static_cast<std::uint32_t>(walls.size());
+    auto compileFace = [](GLuint list, const Quad& face) {
+        glNewList(list, GL_COMPILE);
         glBegin(GL_QUADS);
-        const float c = static_cast<float>(cell % maze.width), r = static_cast<float>(cell / maze.width);
-        while (wall < walls.size() && walls[wall].v[0].x > c && walls[wall].v[0].x < c + 1 &&
-               walls[wall].v[0].y > r && walls[wall].v[0].y < r + 1) {
-            submitQuad(walls[wall++]);
-        }
+        submitQuad(face);
         glEnd();
         glEndList();
-        // Floor and ceiling quads run over (width + 1) x (height + 1) squares.
+    };
+    for (std::uint32_t i = 0; i < walls.size(); ++i) {
+        compileFace(base + i, walls[i]);
+    }
+    // Floor and ceiling quads run over (width + 1) x (height + 1) squares.
+    const std::uint32_t side = maze.width + 1;
+    for (std::uint32_t cell = 0; cell < cells; ++cell) {
         const size_t square = (cell / maze.width) * side + cell % maze.width;
-        glNewList(base + cells + cell, GL_COMPILE);
+        glNewList(base + maze.wallPartCount + cell, GL_COMPILE);
         glBegin(GL_QUADS);
         submitQuad(floor[square]);
         submitQuad(ceiling[square]);
         glEnd();
         glEndList();
     }
-    for (std::uint32_t corner = 0; corner < corners; ++corner) {
-        glNewList(base + 2 * cells + corner, GL_COMPILE);
-        glBegin(GL_QUADS);
-        for (size_t face = 0; face < 4; ++face) {
-            submitQuad(pillars[corner * 4 + face]);
-        }
-        glEnd();
-        glEndList();
+    for (std::uint32_t i = 0; i < pillars.size(); ++i) {
+        compileFace(base + maze.wallPartCount + cells + i, pillars[i]);
     }
     checkGlErrors(__func__);
     return base;

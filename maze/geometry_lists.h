@@ -10,13 +10,8 @@ unsigned int buildWallList(const MazeGrid& maze);
 unsigned int buildFloorList(const MazeGrid& maze);
 unsigned int buildPillarList(const MazeGrid& maze);
 // The same quads in lists of their own, for drawing what the eye sees:
-// from the returned base, one list per cell with its walls (width x height,
-// row by row), one per cell with its floor and ceiling square, then one per
-// grid corner with its pillar ((width + 1) x (height + 1)). 0 when GL has no
-// names to give.
-unsigned int buildCellLists(const MazeGrid& maze);
-// How many lists buildCellLists makes.
-inline unsigned int cellListCount(const MazeGrid& maze)
-{
-    return 2 * maze.width * maze.height + (maze.width + 1) * (maze.height + 1);
-}
+// from the returned base, one list per wall face (in wallQuads' order), one
+// per cell with its floor and ceiling square (width x height, row by row),
+// then one per pillar face (in pillarQuads' order). Sets the maze's counts
+// of them; 0 when GL has no names to give.
+unsigned int buildPartLists(MazeGrid& maze);

@@ -72,25 +72,33 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
         return;
     }
     const MazeGrid& maze = *g_maze;
-    const std::vector<std::uint32_t> cells = cellsSeenFrom(maze, eyeX, eyeY);
-    if (maze.cellLists == 0 || cells.empty()) {
+    const SeenParts seen = partsSeenFrom(maze, eyeX, eyeY);
+    if (maze.partLists == 0 || seen.cells.empty()) {
         drawMaze();
         return;
     }
-    const std::vector<std::uint32_t> corners = cornersOfCells(maze, cells);
-    const unsigned int cellCount = maze.width * maze.height;
+    const unsigned int floors = maze.partLists + maze.wallPartCount;
+    const unsigned int pillars = floors + maze.width * maze.height;
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
     glDisable(GL_BLEND);
     // The surfaces in drawMaze's order, each with the state its whole list
-    // puts in force, and within each the cells nearest first.
+    // puts in force, and within each the parts nearest first.
+    // Each part is drawn in the box of the window its seen outline covers:
+    // the scissor keeps the rasteriser from the rest of it, hidden behind
+    // the walls the sight passed, and changes no pixel drawn.
+    float projection[16], modelview[16];
+    int viewport[4];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetIntegerv(GL_VIEWPORT, viewport);
     const struct {
         std::int32_t texture;
         unsigned int first;
-        const std::vector<std::uint32_t>& parts;
+        const std::vector<SeenPart>& parts;
         bool culled;
-    } surfaces[] = {{maze.wallTexture, maze.cellLists, cells, true},
-                    {maze.brickTexture, maze.cellLists + 2 * cellCount, corners, true},
-                    {maze.floorTexture, maze.cellLists + cellCount, cells, false}};
+    } surfaces[] = {{maze.wallTexture, maze.partLists, seen.walls, true},
+                    {maze.brickTexture, pillars, seen.pillarFaces, true},
+                    {maze.floorTexture, floors, seen.cells, false}};
     for (const auto& surface : surfaces) {
         if (shaders) {
             bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
@@ -102,9 +110,20 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
         if (surface.culled) {
             glEnable(GL_CULL_FACE);
         }
-        for (std::uint32_t part : surface.parts) {
-            glCallList(surface.first + part);
+        for (const SeenPart& part : surface.parts) {
+            PixelBox box;
+            if (boxOnScreen(part.outline, projection, modelview, viewport, box)) {
+                if (box.width <= 0 || box.height <= 0) {
+                    continue;
+                }
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box.x, box.y, box.width, box.height);
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glCallList(surface.first + part.index);
         }
+        glDisable(GL_SCISSOR_TEST);
         if (shaders) {
             glUseProgram(0);
         }

@@ -35,9 +35,12 @@ struct MazeGrid {
     unsigned int pillarList = 0;
     unsigned int mapList = 0;
     unsigned int pathList = 0;
-    // The first of the lists of each cell's and each corner's quads
-    // (maze/geometry_lists.h), 0 while not built.
-    unsigned int cellLists = 0;
+    // The first of the lists of each face and each floor square
+    // (maze/geometry_lists.h), 0 while not built; how many there are, and
+    // how many of them are wall faces.
+    unsigned int partLists = 0;
+    std::uint32_t partListCount = 0;
+    std::uint32_t wallPartCount = 0;
 
     MazeGrid() = default;
     MazeGrid(std::uint32_t width, std::uint32_t height);

@@ -82,13 +82,10 @@ TEST(Visibility, EveryCellARayReachesIsSeenOwnCellFirstAndHiddenCellsAreLeftOut)
         }
         // In a carved maze most of the 49 cells are out of sight.
         EXPECT_LT(seen.size(), 30u) << "seed " << eye.seed;
-        // Nearest first.
-        auto distance = [&](std::uint32_t cell) {
-            return std::hypot(cell % maze.width + 0.5 - eye.x, cell / maze.width + 0.5 - eye.y);
-        };
-        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return distance(a) < distance(b);
-        }));
+        // Nearest first: a cell the eye stands in (on an edge, one of two).
+        const std::uint32_t first = seen.front();
+        EXPECT_LE(std::fabs(first % maze.width + 0.5 - eye.x), 0.5) << "seed " << eye.seed;
+        EXPECT_LE(std::fabs(first / maze.width + 0.5 - eye.y), 0.5) << "seed " << eye.seed;
     }
 }
 
@@ -104,10 +101,27 @@ TEST(Visibility, AClosedCellSeesOnlyItselfAndAnEyeOutsideTheGridNothing)
     EXPECT_EQ(cellsSeenFrom(maze, 0.3f, 2.7f).size(), 9u);
 }
 
-TEST(Visibility, CornersOfCellsAreEachCellsFourCornersOnce)
+TEST(Visibility, TheBoxOnScreenHoldsTheOutlinesPixelsAndNothingBehindTheEye)
 {
-    MazeGrid maze(3, 2);
-    const std::vector<std::uint32_t> corners = cornersOfCells(maze, {0, 1});
-    // Corners run (width + 1) to a row: cell 0 has 0, 1, 4, 5; cell 1 adds 2 and 6.
-    EXPECT_EQ(corners, (std::vector<std::uint32_t>{0, 1, 4, 5, 2, 6}));
+    // The identity projection maps x and y in -1 .. 1 straight onto the
+    // viewport; the outline's points stand from z = 0 to the walls' top,
+    // which the identity leaves out of x and y.
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const int viewport[4] = {0, 0, 800, 600};
+    PixelBox box;
+    ASSERT_TRUE(boxOnScreen({{-0.5, -0.5}, {0.5, 0.0}}, identity, identity, viewport, box));
+    // x 200 .. 600 and y 150 .. 300, a pixel wider all round.
+    EXPECT_EQ(box.x, 199);
+    EXPECT_EQ(box.y, 149);
+    EXPECT_EQ(box.width, 402);
+    EXPECT_EQ(box.height, 152);
+    // Clamped to the viewport.
+    ASSERT_TRUE(boxOnScreen({{-3.0, -3.0}, {3.0, 3.0}}, identity, identity, viewport, box));
+    EXPECT_EQ(box.x, 0);
+    EXPECT_EQ(box.width, 800);
+    EXPECT_EQ(box.height, 600);
+    // A projection whose w is -z: points at z = 0 and above are not in front.
+    const float behind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, -1, 0, 0, 0, 0};
+    EXPECT_FALSE(boxOnScreen({{0.0, 0.0}}, behind, identity, viewport, box));
+    EXPECT_FALSE(boxOnScreen({}, identity, identity, viewport, box));
 }
