@@ -36,6 +36,10 @@ double timeOnce(const std::string& probe, const std::vector<std::string>& comman
     if (child == 0) {
         close(pipeFds[0]);
         setenv("LD_PRELOAD", probe.c_str(), 1);
+        // A sanitizer build's runtime then no longer comes first; it works
+        // all the same.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         setenv("MIREVAULT_FIRST_SWAP_FD", std::to_string(pipeFds[1]).c_str(), 1);
         std::vector<char*> args;
         for (const std::string& arg : command) {
@@ -89,8 +93,10 @@ int main(int argc, char** argv)
             times[c].push_back(timeOnce(probe, commands[c]));
         }
     }
+    bool failed = false;
     for (size_t c = 0; c < commands.size(); ++c) {
         std::vector<double>& t = times[c];
+        failed = failed || std::any_of(t.begin(), t.end(), [](double ms) { return ms < 0.0; });
         std::sort(t.begin(), t.end());
         std::string name;
         for (const std::string& arg : commands[c]) {

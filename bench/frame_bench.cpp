@@ -189,6 +189,7 @@ GLuint g_query = 0;
 // (GL_ARB_pipeline_statistics_query): every fragment shaded, hidden or not.
 GLuint g_invocationQuery = 0;
 unsigned long long g_phongInvocations = 0;
+std::vector<unsigned long long> g_phongInvocationSpans; // of each draw made with the program, in order
 bool g_counting = false;
 unsigned long long g_phongSamples = 0;
 std::vector<unsigned> g_phongSpans; // samples of each draw made with the program, in order
@@ -205,7 +206,7 @@ void GLAPIENTRY countingUseProgram(GLuint program)
             glGetQueryObjectui64v(g_invocationQuery, GL_QUERY_RESULT, &invocations);
             g_phongInvocations += invocations;
             if (invocations > 0) {
-                std::fprintf(stderr, "invocations of one draw: %llu\n", static_cast<unsigned long long>(invocations));
+                g_phongInvocationSpans.push_back(invocations);
             }
         }
         g_phongSamples += samples;
@@ -235,6 +236,7 @@ unsigned long long phongFragmentsOfOneFrame()
     g_phongSamples = 0;
     g_phongInvocations = 0;
     g_phongSpans.clear();
+    g_phongInvocationSpans.clear();
     display();
     __glewUseProgram(0);
     __glewUseProgram = g_realUseProgram;
@@ -536,6 +538,10 @@ int main(int argc, char** argv)
                 static_cast<double>(g_phongInvocations) / (static_cast<double>(width) * height));
     for (unsigned span : g_phongSpans) {
         std::printf(" %u", span);
+    }
+    std::printf("; invocations by draw:");
+    for (unsigned long long span : g_phongInvocationSpans) {
+        std::printf(" %llu", span);
     }
     std::printf("\n");
 

@@ -90,6 +90,11 @@ void drawMenu()
 
     glNormal3f(0, 0, 1);
     glColor3f(1, 1, 1);
+    // The picture is all the frame holds: no depth to test or keep, which
+    // spares the rasteriser a depth buffer's worth of work every frame and
+    // the first frame a more complex shader to build.
+    glDisable(GL_DEPTH_TEST);
     drawScreenQuad();
+    glEnable(GL_DEPTH_TEST);
     checkGlErrors(__func__);
 }
