@@ -3,11 +3,13 @@
 
 #include "core/keyboard.h"
 #include "core/scheduler.h"
+#include "core/warm_up.h"
 #include "core/window.h"
 
 void keyDownWaking(unsigned char key, int x, int y)
 {
     keyboardDown(key, x, y);
+    noteInput();
     wakeForAStep();
 }
 
@@ -16,6 +18,7 @@ void keyUpWaking(unsigned char key, int x, int y)
     // A release must be seen too, or the next press of the key would not
     // read as new.
     keyboardUp(key, x, y);
+    noteInput();
     wakeForAStep();
 }
 
@@ -23,11 +26,13 @@ void specialDownWaking(int key, int x, int y)
 {
     specialKeyDown(key, x, y);
     specialDown(key);
+    noteInput();
     wakeForAStep();
 }
 
 void specialUpWaking(int key, int, int)
 {
     specialUp(key);
+    noteInput();
     wakeForAStep();
 }

@@ -5,9 +5,12 @@
 #include <GL/glew.h>
 #include <GL/glut.h>
 
+#include "core/clock.h"
 #include "core/frame.h"
 #include "core/game_step.h"
+#include "core/globals.h"
 #include "core/startup.h"
+#include "core/window.h"
 
 namespace {
 
@@ -15,12 +18,31 @@ enum class WarmUp { OFF, ARMED, PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
 
 WarmUp g_warmUp = WarmUp::OFF;
 bool g_timerPending = false;
+// When the player last pressed or released a key (steady msec), and how
+// long the title must then stay quiet before the next step: a step holds
+// the game for up to a few hundred msec, which keys and a switch of the
+// window should not wait for.
+double g_lastInput = -1e9;
+constexpr double QUIET_MILLISECONDS = 300.0;
+constexpr unsigned int RETRY_MILLISECONDS = 100;
+
+bool titleQuiet()
+{
+    const FullScreenSwitch& s = g_fullScreenSwitch;
+    return steadyMilliseconds() - g_lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
+           !s.recentreAfterResize && !s.recentreAfterMove;
+}
 // The first game has been dealt ahead and not taken yet.
 bool g_gameDealtAhead = false;
 
 void warmUpTick(int)
 {
     g_timerPending = false;
+    if (!titleQuiet()) {
+        g_timerPending = true;
+        glutTimerFunc(RETRY_MILLISECONDS, warmUpTick, 0);
+        return;
+    }
     if (warmUpStep()) {
         g_timerPending = true;
         glutTimerFunc(0, warmUpTick, 0);
@@ -32,6 +54,11 @@ void warmUpTick(int)
 void armWarmUp()
 {
     g_warmUp = WarmUp::ARMED;
+}
+
+void noteInput()
+{
+    g_lastInput = steadyMilliseconds();
 }
 
 void noteTitleShown()

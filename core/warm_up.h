@@ -9,6 +9,9 @@
 void armWarmUp();
 // display, after the swap of a title frame.
 void noteTitleShown();
+// The key callbacks, on every key event: the warm-up's steps wait for a
+// quiet title (no key for a moment, no switch of the window under way).
+void noteInput();
 // Runs what is left of the warm-up at once, the unseen frame excepted.
 void finishWarmUp();
 // The warm-up's steps one after the other, as its timer runs them: true
