@@ -5,6 +5,10 @@
 #include <GL/glew.h>
 #include <GL/glut.h>
 
+#include <iostream>
+#include <sstream>
+#include <string>
+
 #include "core/clock.h"
 #include "core/frame.h"
 #include "core/game_step.h"
@@ -32,8 +36,12 @@ bool titleQuiet()
     return steadyMilliseconds() - g_lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
            !s.recentreAfterResize && !s.recentreAfterMove;
 }
-// The first game has been dealt ahead and not taken yet.
+// The first game has been dealt ahead and not taken yet, and what its deal
+// said on the console (a picture or the model that failed, the model's
+// bounds): told when the game is taken, as if it were dealt then, and never
+// if the player leaves without playing.
 bool g_gameDealtAhead = false;
+std::string g_heldConsole;
 
 void warmUpTick(int)
 {
@@ -83,16 +91,26 @@ bool warmUpStep()
         finishStartUp();
         g_warmUp = WarmUp::DEAL;
         return true;
-    case WarmUp::DEAL:
+    case WarmUp::DEAL: {
+        std::ostringstream held;
+        std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
         startNewGame();
+        std::cout.rdbuf(console);
+        g_heldConsole = held.str();
         g_gameDealtAhead = true;
         g_warmUp = WarmUp::UNSEEN_FRAME;
         return true;
+    }
     case WarmUp::UNSEEN_FRAME:
         // Only while the game dealt ahead is still the next one: a key may
         // have taken it (and the first play frame built the same) meanwhile.
         if (g_gameDealtAhead) {
+            // What it reports (a picture missing) is the game's to tell too.
+            std::ostringstream held;
+            std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
             drawUnseenPlayFrame();
+            std::cout.rdbuf(console);
+            g_heldConsole += held.str();
         }
         g_warmUp = WarmUp::DONE;
         return false;
@@ -114,6 +132,8 @@ void dealNextGame()
     finishWarmUp();
     if (g_gameDealtAhead) {
         g_gameDealtAhead = false;
+        std::cout << g_heldConsole << std::flush;
+        g_heldConsole.clear();
         return;
     }
     startNewGame();

@@ -3,6 +3,8 @@
 // have dealt, without dealing again; with no warm-up the key deals.
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "actors/monster.h"
@@ -34,12 +36,17 @@ Deal dealNow()
 TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
 {
     ASSERT_TRUE(g_menu->shown);
+    // What the deal says on the console (the model's bounds) waits for the
+    // game to be taken.
+    std::ostringstream console;
+    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
     armWarmUp();
     noteTitleShown();
     int steps = 0;
     while (warmUpStep()) {
         ++steps;
     }
+    const std::string beforeTheKey = console.str();
     EXPECT_EQ(steps, 3) << "pictures, programs, the deal, then the unseen frame";
     ASSERT_NE(g_maze, nullptr);
     EXPECT_TRUE(g_menu->shown) << "the title stays on screen";
@@ -48,6 +55,9 @@ TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
     const int draws = g_drawCount;
 
     tap(' ');
+    std::cout.rdbuf(standardOutput);
+    EXPECT_EQ(beforeTheKey, "");
+    EXPECT_FALSE(console.str().empty()) << "the model's bounds, told as the game is taken";
     EXPECT_FALSE(g_menu->shown);
     EXPECT_EQ(g_maze.get(), dealt) << "not dealt again";
     EXPECT_EQ(g_drawCount, draws) << "the generator has not moved";
