@@ -49,11 +49,11 @@ CameraView cameraView(const Player& player);
 // pixels (halves truncated).
 WindowCentre windowCentre(int width, int height);
 
-// GLUT passive-motion callback: turns g_player in play and pulls the pointer
-// back to the window centre.
+// GLUT passive-motion callback: in play, turns g_player by the pointer's
+// distance from the window centre and pulls it back there; the first event
+// after a resync only pulls it back. Outside play (a menu, the pause) it
+// leaves the view and the pointer alone.
 void passiveMotion(int x, int y);
-// Pulls the pointer to the middle of the window of the stored size.
-void recentrePointer();
 // Loads g_player's view onto the current (identity) model-view matrix.
 void applyCamera();
 
@@ -66,4 +66,8 @@ void setPointerWarp(PointerWarp warp);
 struct MouseLook {
     bool still = false;         // play is paused: the view and the pointer are left alone
     PointerWarp warp = nullptr; // null: the pointer stays where it is
+    // The next event in play says where the pointer is, not how far it
+    // moved: set when play begins or resumes and after a resize, a move or
+    // a switch to or from full screen; cleared by that event.
+    bool resync = false;
 };

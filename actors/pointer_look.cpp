@@ -1,6 +1,6 @@
 // The pointer callback of mouse look: it turns the player in play and pulls
 // the pointer back to the window centre through the warp the window
-// installs. No GL here: the GLUT shell hands in glutWarpPointer.
+// installs; outside play it leaves both alone. No GL here: the GLUT shell hands in glutWarpPointer.
 #include "actors/player.h"
 
 #include "core/globals.h"
@@ -24,13 +24,15 @@ void setPointerWarp(PointerWarp warp)
 
 void passiveMotion(int x, int y)
 {
-    // A paused game leaves the view and the pointer alone.
-    if (g_mouseLook.still && g_menu && !g_menu->shown) {
+    // Outside play the pointer is the player's: no turn, no pull.
+    const bool play = g_menu && !g_menu->shown && g_player && !g_mouseLook.still;
+    if (!play) {
         return;
     }
     const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
-    // The view turns only in play; in a menu the pointer is still recentred.
-    if (g_menu && !g_menu->shown && g_player) {
+    if (g_mouseLook.resync) {
+        g_mouseLook.resync = false;
+    } else {
         turnYaw(*g_player, x - centre.x, g_settings.sensitivity);
         turnPitch(*g_player, pitchOffset(y - centre.y, g_settings), g_settings.sensitivity);
     }
@@ -38,10 +40,4 @@ void passiveMotion(int x, int y)
     if (x != centre.x || y != centre.y) {
         warpPointer(centre.x, centre.y);
     }
-}
-
-void recentrePointer()
-{
-    const WindowCentre centre = windowCentre(g_windowWidth, g_windowHeight);
-    warpPointer(centre.x, centre.y);
 }

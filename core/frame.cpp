@@ -38,25 +38,6 @@ namespace {
 constexpr float MARKER_RADIUS = 0.1f;
 constexpr float MARKER_HEIGHT = 0.5f;
 
-// Counts frames and puts the rate in the title a little more than once a second.
-void updateFrameRateTitle()
-{
-    Scheduler& s = g_scheduler;
-    if (!s.countStarted) {
-        s.lastTitleTime = elapsedMilliseconds();
-        s.countStarted = true;
-    }
-    const int now = elapsedMilliseconds();
-    if (now - s.lastTitleTime > 1000) {
-        char title[64];
-        std::snprintf(title, sizeof title, "Mirevault - %d FPS", s.frameCount);
-        glutSetWindowTitle(title);
-        s.lastTitleTime = now;
-        s.frameCount = 0;
-    }
-    ++s.frameCount;
-}
-
 void drawScene(double aspect)
 {
     applyCamera();
@@ -220,12 +201,6 @@ double drawFrame(bool play)
 
 } // namespace
 
-void restartFrameRateCount()
-{
-    g_scheduler.countStarted = false;
-    g_scheduler.frameCount = 0;
-}
-
 void drawUnseenPlayFrame()
 {
     if (!g_player || !g_maze || !g_monster) {
@@ -240,12 +215,10 @@ void drawUnseenPlayFrame()
 void display()
 {
     const double start = steadyMilliseconds();
-    // A sleeping game draws only when its window is exposed; those frames
-    // are no measure of the rate, and the title keeps its last figure.
+    // The title counts the frames actually drawn: a still screen drawn
+    // once shows a rate near 0.
     const bool awake = !gameAsleep();
-    if (awake) {
-        updateFrameRateTitle();
-    }
+    countFrame();
     const bool play = !g_menu->shown;
     // A menu screen other than the title's picture, or the settings over
     // it, needs the pictures start-up loads once the title is shown.

@@ -4,9 +4,6 @@
 
 // GLUT display callback.
 void display();
-// Starts the frame-rate count afresh, for a game waking from sleep: the
-// first figure then counts only frames drawn awake.
-void restartFrameRateCount();
 // One play frame of the game in place, drawn in the back buffer and never
 // shown: the driver builds what play draws with before play begins. Nothing
 // without a game.

@@ -23,8 +23,10 @@
 #include "core/rules/play_step.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
+#include "core/screens/menu_input.h"
 #include "core/settings_keys.h"
 #include "core/warm_up.h"
+#include "core/window.h"
 #include "maze/generation.h"
 #include "maze/map_view.h"
 #include "maze/maze_grid.h"
@@ -102,9 +104,11 @@ void menuStep()
     MenuState& menu = *g_menu;
     // The settings over the title menu take every key until they are closed.
     if (menu.settingsOpen) {
-        if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE) || eitherPressed('r', 'R')) {
+        if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE) || keyPressed(KEY_RETURN) ||
+            eitherPressed('r', 'R')) {
             menu.settingsOpen = false;
             g_soundCues.menuConfirmed = true;
+            glutPostRedisplay();
         } else {
             settingsPanelStep();
         }
@@ -115,25 +119,30 @@ void menuStep()
     if (onTitle && eitherPressed('r', 'R')) {
         menu.settingsOpen = true;
         g_soundCues.menuConfirmed = true;
+        glutPostRedisplay();
         return;
     }
-    const int selected = menu.screen;
-    // z and w: up (w for QWERTY keyboards); s: down.
-    if ((eitherPressed('z', 'Z') || eitherPressed('w', 'W')) && menu.screen != SCREEN_HELP_PAGE) {
-        menu.screen = (menu.screen + 2) % 3;
+    const MenuOutcome outcome =
+        menuOutcome(menu.screen, readMenuInput(*g_keyboard, g_windowWidth, g_windowHeight));
+    if (outcome.screen != menu.screen) {
+        menu.screen = outcome.screen;
+        glutPostRedisplay();
     }
-    if (eitherPressed('s', 'S') && menu.screen != SCREEN_HELP_PAGE) {
-        menu.screen = (menu.screen + 1) % 3;
-    }
-    if (menu.screen != selected) {
+    // The menu's two sounds: another entry lit, and an entry or a screen
+    // taken.
+    if (outcome.selectionMoved) {
         g_soundCues.menuMoved = true;
     }
-    if (keyPressed(KEY_SPACE)) {
+    if (outcome.confirm) {
         g_soundCues.menuConfirmed = true;
         menuAction();
         if (menu.screen == SCREEN_PLAY) {
             dealNextGame();
         }
+        if (!menu.shown) {
+            pointerToPlay();
+        }
+        glutPostRedisplay();
     }
 }
 
@@ -176,6 +185,7 @@ void playStep()
         releasePointer();
         g_menu->shown = true;
         g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
+        pointerToPlayer();
     }
 
     g_scheduler.previousPlayTime = elapsedMilliseconds();
@@ -204,9 +214,10 @@ void idle()
     }
     endFrame();
     updateSound();
-    // Asleep, the frame on screen stays as it is; the step that paused has
-    // asked for the one darkened frame itself.
-    if (!gameAsleep()) {
+    // Play draws every step. A menu or a paused game is a still picture:
+    // its step has asked for a frame if it changed anything, and an expose
+    // or a resize asks for one by itself.
+    if (!gameAsleep() && !g_menu->shown) {
         glutPostRedisplay();
     }
     sleepOrWake();

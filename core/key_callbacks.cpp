@@ -1,7 +1,11 @@
-// Key events reach the tables and wake the game for the step that reads them.
+// Key and pointer events reach the tables and wake the game for the step that
+// reads them.
 #include "core/key_callbacks.h"
 
+#include "actors/player.h"
+#include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/screens/menu.h"
 #include "core/scheduler.h"
 #include "core/warm_up.h"
 #include "core/window.h"
@@ -34,5 +38,21 @@ void specialUpWaking(int key, int, int)
 {
     specialUp(key);
     noteInput();
+    wakeForAStep();
+}
+
+void pointerMovedWaking(int x, int y)
+{
+    pointerAt(x, y);
+    passiveMotion(x, y);
+    // Only a menu reads the pointer in its step; play turns the view here.
+    if (g_menu && g_menu->shown) {
+        wakeForAStep();
+    }
+}
+
+void pointerButtonWaking(int button, int state, int x, int y)
+{
+    pointerButton(button, state, x, y);
     wakeForAStep();
 }

@@ -8,3 +8,8 @@ void keyUpWaking(unsigned char key, int x, int y);
 // (the arrows walk) is marked in its table, and a sleeping game gets a step.
 void specialDownWaking(int key, int x, int y);
 void specialUpWaking(int key, int x, int y);
+// GLUT motion callbacks (with or without a button held): the pointer's
+// place for the menus, then mouse look; a shown menu wakes for its step.
+void pointerMovedWaking(int x, int y);
+// GLUT mouse callback: a click for the menus' next step.
+void pointerButtonWaking(int button, int state, int x, int y);

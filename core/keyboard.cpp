@@ -104,8 +104,33 @@ bool keyPressed(unsigned char key)
     return (g_keyboard->current[key] != 0 && g_keyboard->previous[key] == 0) || g_keyboard->tapped[key] != 0;
 }
 
+void pointerAt(int x, int y)
+{
+    PointerInput& p = g_keyboard->pointer;
+    if (p.seen && (x != p.x || y != p.y)) {
+        p.moved = true;
+    }
+    p.seen = true;
+    p.x = x;
+    p.y = y;
+}
+
+void pointerButton(int button, int state, int x, int y)
+{
+    // GLUT_LEFT_BUTTON and GLUT_DOWN are both 0.
+    if (button == 0 && state == 0) {
+        PointerInput& p = g_keyboard->pointer;
+        p.clicked = true;
+        p.clickX = x;
+        p.clickY = y;
+    }
+    pointerAt(x, y);
+}
+
 void endFrame()
 {
+    g_keyboard->pointer.moved = false;
+    g_keyboard->pointer.clicked = false;
     g_keyboard->previous = g_keyboard->current;
     g_keyboard->specialPrevious = g_keyboard->specialCurrent;
     g_keyboard->tapped.fill(0);

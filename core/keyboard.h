@@ -1,11 +1,25 @@
-// Keyboard polling: the GLUT key callbacks mark characters and special keys
-// (the arrows) in tables, and the game step compares them with copies taken
-// at the end of the previous step. A press is also latched until a step has
-// seen it, so that a tap shorter than a step still acts once.
+// Keyboard and pointer polling: the GLUT key callbacks mark characters and
+// special keys (the arrows) in tables, and the game step compares them with
+// copies taken at the end of the previous step. A press is also latched until
+// a step has seen it, so that a tap shorter than a step still acts once. The
+// pointer callbacks leave where the pointer is and whether it moved or
+// clicked since the previous step, for the menus.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+// The pointer as the menus read it, in window pixels from the top left.
+struct PointerInput {
+    // A position has been reported: the first report only says where the
+    // pointer rests (where the window opened under it), it is no motion.
+    bool seen = false;
+    bool moved = false; // moved since the end of the previous step
+    int x = 0, y = 0;   // its last position
+    // The left button went down since the end of the previous step, there.
+    bool clicked = false;
+    int clickX = 0, clickY = 0;
+};
 
 struct KeyboardState {
     // Entry k is 1 while the character with code k is down.
@@ -19,6 +33,7 @@ struct KeyboardState {
     // step, even if it is already up again.
     std::array<std::uint8_t, 256> tapped{};
     std::array<std::uint8_t, 256> specialTapped{};
+    PointerInput pointer;
 };
 
 // GLUT's codes of the arrow keys, as its special-key callbacks report them.
@@ -38,6 +53,11 @@ void releaseAllKeys();
 // GLUT special-key callbacks' table half; codes outside 0 to 255 are ignored.
 void specialDown(int key);
 void specialUp(int key);
+// The pointer's half of the record: a position reported by any motion
+// callback (a repeat of the last position is no motion), and a button that
+// went down (GLUT's button and state codes; only the left button clicks).
+void pointerAt(int x, int y);
+void pointerButton(int button, int state, int x, int y);
 // Down now.
 bool keyHeld(unsigned char key);
 // Went down since the end of the previous step: down now and not down then,
@@ -46,5 +66,5 @@ bool keyPressed(unsigned char key);
 // The same questions for a special key; false outside 0 to 255.
 bool specialHeld(int key);
 bool specialPressed(int key);
-// Ages the tables and forgets the taps: called at the end of every game step.
+// Ages the tables and forgets the taps, the motion and the click: called at the end of every game step.
 void endFrame();

@@ -47,11 +47,13 @@ int main(int argc, char** argv)
     // must stay one press and one release for the game step (arrows too).
     glutIgnoreKeyRepeat(1);
 
-    // Mouse look: the pointer is hidden and kept at the window centre.
-    glutWarpPointer(WINDOW_WIDTH / 2, WINDOW_HEIGHT / 2);
+    // The pointer: the player's in the menus (they point and click), held
+    // at the window centre for mouse look in play.
     setPointerWarp(glutWarpPointer);
-    glutPassiveMotionFunc(passiveMotion);
-    glutSetCursor(GLUT_CURSOR_NONE);
+    glutPassiveMotionFunc(pointerMovedWaking);
+    glutMotionFunc(pointerMovedWaking);
+    glutMouseFunc(pointerButtonWaking);
+    pointerToPlayer();
 
     // The title's first frame needs little: the rest of start-up, the first
     // game and its first frame's drawing state follow once it is shown.
@@ -62,7 +64,7 @@ int main(int argc, char** argv)
     // Sound, at the player's volume; without a device the game goes on
     // silent.
     startSound();
-    // The title menu is a still picture: no need to redraw it flat out.
+    // The title menu is a still picture: it waits for the player.
     paceMenus();
     // Play follows the display's rate: through the swap where the driver
     // holds it to the display, else by sleeping between steps; and the

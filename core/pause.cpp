@@ -13,6 +13,7 @@
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "core/settings_keys.h"
+#include "core/window.h"
 #include "core/window_loss.h"
 
 void setPaused(bool paused)
@@ -25,8 +26,7 @@ void pausePlay()
 {
     setPaused(true);
     // The pointer is the player's again while the game waits.
-    releasePointer();
-    glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
+    pointerToPlayer();
     glutPostRedisplay();
 }
 
@@ -38,19 +38,14 @@ void pausedStep()
         setPaused(false);
         g_menu->shown = true;
         g_menu->screen = SCREEN_PLAY;
-        glutSetCursor(GLUT_CURSOR_NONE);
-        recentrePointer();
         glutPostRedisplay();
         return;
     }
     settingsPanelStep();
     if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE)) {
         setPaused(false);
-        // Back to mouse look, from the middle of the window so that the
-        // view does not jump by wherever the pointer was left.
-        glutSetCursor(GLUT_CURSOR_NONE);
-        recentrePointer();
-        restartFrameRateCount();
+        // Back to mouse look; wherever the pointer was left is no turn.
+        pointerToPlay();
         glutPostRedisplay();
     }
 }
@@ -77,7 +72,6 @@ void windowStatus(int state)
         pausePlay();
     }
     if (!hidden) {
-        restartFrameRateCount();
         glutPostRedisplay();
     }
     // Asleep, no step follows: the sound hears of the window now.

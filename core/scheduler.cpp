@@ -4,6 +4,8 @@
 
 #include <GL/glut.h>
 
+#include <cstdio>
+
 #include "core/clock.h"
 #include "core/frame_pacing.h"
 #include "core/globals.h"
@@ -11,20 +13,18 @@
 
 namespace {
 
-bool menuPaced()
+bool menuWaiting()
 {
-    return g_scheduler.menusPaced && g_menu->shown && !gameAsleep();
+    return g_scheduler.menusPaced && g_menu->shown;
 }
 
-void menuTick(int)
+void showFrameRate(int)
 {
-    g_scheduler.menuTimerPending = false;
-    // The timer may outlive the menu that asked for it.
-    if (menuPaced() && g_scheduler.step) {
-        g_scheduler.step();
-    } else {
-        sleepOrWake();
-    }
+    char title[64];
+    std::snprintf(title, sizeof title, "Mirevault - %d FPS", g_scheduler.frameCount);
+    glutSetWindowTitle(title);
+    g_scheduler.frameCount = 0;
+    glutTimerFunc(FRAME_RATE_PERIOD_MILLISECONDS, showFrameRate, 0);
 }
 
 bool playPaced()
@@ -51,16 +51,11 @@ bool gameAsleep()
 
 void sleepOrWake()
 {
-    const bool menuTimed = menuPaced();
     const bool playTimed = playPaced();
-    const bool step = !gameAsleep() && !menuTimed && !playTimed;
+    const bool step = !gameAsleep() && !menuWaiting() && !playTimed;
     if (step != g_scheduler.stepping) {
         glutIdleFunc(step ? g_scheduler.step : nullptr);
         g_scheduler.stepping = step;
-    }
-    if (menuTimed && !g_scheduler.menuTimerPending) {
-        g_scheduler.menuTimerPending = true;
-        glutTimerFunc(MENU_STEP_MILLISECONDS, menuTick, 0);
     }
     // One timer at a time: a step a key woke early leaves the paced one due.
     if (playTimed && !g_scheduler.playTimerPending) {
@@ -82,6 +77,15 @@ void paceMenus()
 {
     g_scheduler.menusPaced = true;
     sleepOrWake();
+}
+
+void countFrame()
+{
+    if (!g_scheduler.countStarted) {
+        g_scheduler.countStarted = true;
+        glutTimerFunc(FRAME_RATE_PERIOD_MILLISECONDS, showFrameRate, 0);
+    }
+    ++g_scheduler.frameCount;
 }
 
 void pacePlay()

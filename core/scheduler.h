@@ -1,7 +1,7 @@
 // When the game steps: GLUT's idle callback taken away while a step would
-// change nothing on screen (the game's sleep), a shown menu stepped on a
-// timer at a steady pace and play at the display's, and the record of all
-// three that g_scheduler holds.
+// change nothing on screen (the game's sleep, and a shown menu waiting for
+// the player), play stepped at the display's pace, the frame-rate count in
+// the window title, and the record of all of it that g_scheduler holds.
 #pragma once
 
 #include "core/frame_pacing.h"
@@ -16,12 +16,11 @@ struct Scheduler {
     bool windowHidden = false;
     // GLUT's idle callback is in place: the game steps as fast as it can.
     bool stepping = true;
-    // A shown menu is a still picture that only keys change: it steps on a
-    // GLUT timer about 30 times a second instead of as fast as the machine
-    // can draw it (a key still gets its step at once). Off until start-up
-    // turns it on, so that tests driving idle themselves get no timer steps.
+    // A shown menu is a still picture that only the keys and the pointer
+    // change: it steps only when one of them wakes it, and draws only what
+    // changed. Off until start-up turns it on, so that tests driving idle
+    // themselves see the old steady steps.
     bool menusPaced = false;
-    bool menuTimerPending = false;
     // Play whose swap does not wait for the display (a software rasteriser,
     // a driver without swap control) steps on a GLUT timer at the display's
     // rate: between steps the process sleeps in GLUT's wait for events, so a
@@ -37,14 +36,14 @@ struct Scheduler {
     // time spent in a menu or paused is not walked through in the first step.
     bool playing = false;
     int previousPlayTime = 0; // msec of elapsed time at the end of the last play step
-    // Frames drawn since the title last showed the rate, and when it did (msec).
+    // Frames drawn since the title last showed the rate; the once-a-second
+    // timer that shows it runs from the first frame on.
     bool countStarted = false;
     int frameCount = 0;
-    int lastTitleTime = 0;
 };
 
-// Shown menus step about every 33 ms.
-constexpr unsigned int MENU_STEP_MILLISECONDS = 33;
+// The window title shows the frames drawn in each period this long.
+constexpr unsigned int FRAME_RATE_PERIOD_MILLISECONDS = 1000;
 
 // True while stepping would change nothing on screen: play is paused, or the
 // window is hidden or fully covered (in any screen).
@@ -55,10 +54,14 @@ void sleepOrWake();
 // Puts the idle callback back for at least one step; a game still asleep
 // after that step takes it away again.
 void wakeForAStep();
-// From now on a shown menu steps and redraws about 30 times a second on a
-// GLUT timer rather than on every idle call; start-up turns it on once the
-// callbacks are in place.
+// From now on a shown menu steps only when a key or the pointer wakes it,
+// rather than on every idle call; start-up turns it on once the callbacks
+// are in place.
 void paceMenus();
+// Counts a frame drawn; the first one starts the timer that puts the count
+// in the window title once a period, frames or none ("Mirevault - 0 FPS"
+// on a still screen).
+void countFrame();
 // From now on play whose swap is seen not to wait for the display steps on a
 // GLUT timer at the display's rate (core/frame_pacing.h) instead of as fast
 // as the machine can draw; start-up turns it on with the menus' pace.

@@ -84,28 +84,33 @@ void reshape(int width, int height)
     g_windowWidth = width;
     g_windowHeight = height;
     noteRestoreDone();
-    if (g_fullScreenSwitch.recentreAfterResize &&
-        (width != g_fullScreenSwitch.switchedFromWidth || height != g_fullScreenSwitch.switchedFromHeight)) {
-        g_fullScreenSwitch.recentreAfterResize = false;
-        recentrePointer();
-    }
+    // The centre moved: the pointer's distance from it is no turn.
+    g_mouseLook.resync = true;
+    glutPostRedisplay();
 }
 
 void windowMoved(int, int)
 {
     noteRestoreDone();
-    if (g_fullScreenSwitch.recentreAfterMove) {
-        g_fullScreenSwitch.recentreAfterMove = false;
-        recentrePointer();
-    }
+    g_mouseLook.resync = true;
+}
+
+void pointerToPlay()
+{
+    glutSetCursor(GLUT_CURSOR_NONE);
+    // Wherever the player left the pointer, it is no turn of the view.
+    g_mouseLook.resync = true;
+}
+
+void pointerToPlayer()
+{
+    releasePointer();
+    glutSetCursor(GLUT_CURSOR_INHERIT);
 }
 
 void toggleFullScreen()
 {
-    g_fullScreenSwitch.recentreAfterResize = true;
-    g_fullScreenSwitch.recentreAfterMove = true;
-    g_fullScreenSwitch.switchedFromWidth = g_windowWidth;
-    g_fullScreenSwitch.switchedFromHeight = g_windowHeight;
+    g_mouseLook.resync = true;
     if (!glutGet(GLUT_FULL_SCREEN)) {
         FullScreenSwitch& s = g_fullScreenSwitch;
         const WindowPlace now{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),

@@ -17,14 +17,6 @@ struct WindowPlace {
 struct FullScreenSwitch {
     // Where the window was before the switch to full screen.
     WindowPlace windowedPlace;
-    // A switch moves and resizes the window, in an order the window manager
-    // chooses: the pointer is pulled to the centre again after the first
-    // reshape that reports another size than the one the switch started
-    // from, and after the first move, so that the view does not jump by the
-    // distance moved.
-    bool recentreAfterResize = false;
-    bool recentreAfterMove = false;
-    int switchedFromWidth = 0, switchedFromHeight = 0;
     // A switch back to the window was asked for (at restoreAskedAt, msec)
     // and the window does not stand at windowedPlace yet: in a burst of F11
     // presses what GLUT reports may still be the full screen, and the
@@ -44,15 +36,24 @@ void setFixedGlState();
 void setLightModel();
 // Initialises GLEW, reporting a failure on standard error.
 void initGlew();
-// GLUT reshape callback: viewport, projection and the stored window size;
-// after a switch to or from full screen it also pulls the pointer to the new
-// window centre, so that mouse look does not jump.
+// GLUT reshape callback: viewport, projection and the stored window size; the
+// next pointer event only sets mouse look's reference, so that the view does
+// not jump by the distance between the pointer and the new centre. A still
+// screen is drawn again at its new size.
 void reshape(int width, int height);
-// GLUT position callback: after a switch to or from full screen, the first
-// move pulls the pointer back to the window centre.
+// GLUT position callback: the next pointer event only sets mouse look's
+// reference, as after a resize.
 void windowMoved(int x, int y);
+// The pointer belongs to play: hidden and held at the window centre by mouse
+// look, which takes its next event as the reference only. Called whenever
+// play begins or resumes.
+void pointerToPlay();
+// The pointer belongs to the player: shown, and never moved by the game.
+// Called whenever a menu, the pause or the settings panel takes the window.
+void pointerToPlayer();
 // Switches to full screen, or back to the window at the size and place it had
-// before (a window manager may not restore them by itself).
+// before (a window manager may not restore them by itself); mouse look takes
+// the next pointer event as its reference only.
 void toggleFullScreen();
 // GLUT special-key callback: F11 toggles full screen. Special keys never
 // reach the character key tables.
