@@ -97,7 +97,7 @@ void drawOverlay(int width, int height, bool bloodDrawn)
         // The map is laid out for 800 x 600: the mirrored overlay over the
         // window's fitted 4:3 area scales it and keeps it centred.
         const ScreenRect area = applyFittedOverlay(width, height, true);
-        drawMap(g_player->position, g_monster->position,
+        drawMap(g_player->position, g_player->direction, g_monster->position,
                 static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
         drawHud(!bloodDrawn);

@@ -70,6 +70,7 @@ void resetPlayState()
     g_mapView = false;
     g_paused = false;
     g_mouseLook.still = false;
+    g_mouseLook.resync = false;
     g_scheduler.playing = false;
     g_scheduler.previousPlayTime = 0;
     g_soundPacing = SoundPacing();

@@ -51,8 +51,12 @@ void applyLight()
     glLightiv(id, GL_SPOT_CUTOFF, &cutoff);
     const GLfloat direction[3] = {light.spotDirection.x, light.spotDirection.y, light.spotDirection.z};
     glLightfv(id, GL_SPOT_DIRECTION, direction);
-    // The player's brightness scales the lamp (the maze's shaders read the
-    // scaled colours back); at 1 they are sent as they are.
+    // The player's brightness scales the lamp and the global ambient alike
+    // (the maze's shaders read the scaled colours back): an exposure, so
+    // that twice the setting is twice the light on screen, up to white. At 1
+    // they are sent as they are.
+    const Rgba sceneAmbient = brightened(SCENE_AMBIENT, g_settings);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient.data());
     const Rgba ambient = brightened(light.ambient, g_settings);
     const Rgba diffuse = brightened(light.diffuse, g_settings);
     const Rgba specular = brightened(light.specular, g_settings);

@@ -8,6 +8,10 @@
 
 using Rgba = std::array<float, 4>;
 
+// The light model's global ambient: a dim grey the whole scene gets, lamp or
+// none.
+constexpr Rgba SCENE_AMBIENT = {0.2f, 0.2f, 0.2f, 1.0f};
+
 struct LightSource {
     int index = 0;      // added to GL_LIGHT0
     int positional = 0; // 1: at position; 0: directional along spotDirection; sent as w
@@ -35,7 +39,10 @@ Material makeOverlayMaterial();
 // (replacing any already made) and gives the lamp its linear attenuation.
 void createLightAndMaterials();
 
-// Sends g_light to GL; the view transform must already be loaded, so that
-// position and direction are taken in world coordinates.
+// Sends g_light to GL, and the global ambient with it: the player's
+// brightness is an exposure on the whole lit scene, so every light the scene
+// gets is scaled by it (at 1 everything is sent as made). The view transform
+// must already be loaded, so that position and direction are taken in world
+// coordinates.
 void applyLight();
 void applyMaterial(const Material* material);

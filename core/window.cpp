@@ -11,6 +11,7 @@
 #include "actors/player.h"
 #include "core/clock.h"
 #include "core/globals.h"
+#include "core/light_material.h"
 #include "core/screens/projections.h"
 
 namespace {
@@ -65,9 +66,8 @@ void setFixedGlState()
 
 void setLightModel()
 {
-    const GLfloat ambient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, SCENE_AMBIENT.data());
 }
 
 void initGlew()

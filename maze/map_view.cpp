@@ -1,5 +1,5 @@
 // The top-down map: a parchment with the discovered walls, compiled when the
-// map is opened, and the two crosses drawn over it every frame.
+// map is opened, and the two markers drawn over it every frame.
 #include "maze/map_view.h"
 
 #include <GL/glew.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "maze/map_markers.h"
 #include "maze/map_segments.h"
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
@@ -17,15 +18,44 @@ namespace {
 // How far in front of the overlay's eye the depth mask lies, in overlay units.
 constexpr float MAP_MASK_DISTANCE = 10.0f;
 
-// Two crossing diagonals around a stored, cell-centred position.
-void submitCross(Vector3f position)
+void vertex(MapPoint p)
 {
-    const float x = position.x + 0.5f, y = position.y + 0.5f;
-    const float h = MAP_MARKER_HALF_SIZE;
-    glVertex2f(x - h, y - h);
-    glVertex2f(x + h, y + h);
-    glVertex2f(x + h, y - h);
-    glVertex2f(x - h, y + h);
+    glVertex2f(p.x, p.y);
+}
+
+// The player's arrowhead in its colour over a dark rim, so that it reads on
+// the parchment and over the walls' lines.
+void drawPlayerArrow(const PlayerArrow& a, float rimWidth)
+{
+    glColor4f(0.05f, 0.05f, 0.05f, 1);
+    glLineWidth(rimWidth);
+    glBegin(GL_LINE_LOOP);
+    vertex(a.tip);
+    vertex(a.left);
+    vertex(a.notch);
+    vertex(a.right);
+    glEnd();
+    glColor4f(0.15f, 0.85f, 0.25f, 1);
+    glBegin(GL_TRIANGLES);
+    vertex(a.tip);
+    vertex(a.left);
+    vertex(a.notch);
+    vertex(a.tip);
+    vertex(a.notch);
+    vertex(a.right);
+    glEnd();
+}
+
+void drawMonsterCross(const MonsterCross& c, float lineWidth)
+{
+    glColor4f(0.85f, 0.05f, 0.05f, 1);
+    glLineWidth(lineWidth);
+    glBegin(GL_LINES);
+    vertex(c.a0);
+    vertex(c.a1);
+    vertex(c.b0);
+    vertex(c.b1);
+    glEnd();
 }
 
 } // namespace
@@ -104,7 +134,7 @@ void maskUnderParchment()
     checkGlErrors(__func__);
 }
 
-void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)
+void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monsterPosition, float lineScale)
 {
     // Without a list there is no pushed matrix to pop: draw nothing at all.
     if (!g_maze || g_maze->mapList == 0 || !glIsList(g_maze->mapList)) {
@@ -116,13 +146,13 @@ void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale)
     glLineWidth(std::max(MAP_WALL_LINE_WIDTH * lineScale, 1.0f));
     glCallList(g_maze->mapList); // leaves the maze-unit matrix pushed
 
-    glLineWidth(std::max(MAP_MARKER_LINE_WIDTH * lineScale, 1.0f));
-    glColor4f(0, 1, 0, 1);
-    glBegin(GL_LINES);
-    submitCross(playerPosition);
-    glColor4f(1, 0, 0, 1);
-    submitCross(monsterPosition);
-    glEnd();
+    // The markers lie on the walls' lines, at their depth: drawn in order,
+    // without the depth test, the player's arrow first.
+    glDisable(GL_DEPTH_TEST);
+    const float markerWidth = std::max(MAP_MARKER_LINE_WIDTH * lineScale, 1.0f);
+    drawPlayerArrow(playerArrow(playerPosition, playerDirection), std::max(markerWidth * 0.5f, 1.0f));
+    drawMonsterCross(monsterCross(monsterPosition), markerWidth);
+    glEnable(GL_DEPTH_TEST);
     glLineWidth(1);
     glPopMatrix();
     checkGlErrors(__func__);

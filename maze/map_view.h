@@ -1,5 +1,5 @@
 // The top-down map: parchment and discovered walls in a display list, the
-// player's and monster's crosses drawn over it every frame.
+// player's arrow and the monster's cross drawn over it every frame.
 #pragma once
 
 #include "math/vector3f.h"
@@ -15,7 +15,10 @@ unsigned int rebuildMapList();
 // overlay projection: drawn before the scene, it spares the shading of
 // everything the opaque parchment will cover.
 void maskUnderParchment();
-// Draws g_maze's map list and the two crosses (stored, cell-centred positions),
-// in the overlay projection; lineScale is window pixels per overlay unit, so
-// that the lines keep their share of a map scaled to the window.
-void drawMap(Vector3f playerPosition, Vector3f monsterPosition, float lineScale = 1.0f);
+// Draws g_maze's map list, the player's arrow pointing along their look
+// direction and the monster's cross (stored, cell-centred positions), in the
+// overlay projection; lineScale is window pixels per overlay unit, so that
+// the lines keep their share of a map scaled to the window. Leaves the
+// current colour the monster's red and the depth test on.
+void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monsterPosition,
+             float lineScale = 1.0f);

@@ -129,10 +129,15 @@ TEST_F(Actors, ApplyCameraLooksFromTheEyeAlongTheDirection)
 
 // The real GLUT warp. Only this test moves the pointer, always to the same
 // place, so the two test programs sharing one X server cannot disturb it.
-TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentres)
+TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentresFromTheSecondEventOn)
 {
     reshape(800, 600);
     startPlay();
+    // Where the pointer rests as play begins is no turn: only the reference.
+    passiveMotion(395, 310);
+    EXPECT_EQ(g_player->direction.x, 1.0f);
+    EXPECT_EQ(g_player->direction.y, 0.0f);
+    expectPointerAt(400, 300);
     passiveMotion(410, 300);
     EXPECT_NEAR(g_player->direction.x, 0.99985f, 1e-5f);
     EXPECT_NEAR(g_player->direction.y, -0.017452f, 1e-6f);

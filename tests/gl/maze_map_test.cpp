@@ -84,10 +84,12 @@ TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
     ASSERT_TRUE(glIsList(list));
     EXPECT_TRUE(drainGlErrors().empty());
 
-    const auto prims = captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(4, 1, 0)); });
+    const auto prims = captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
     EXPECT_TRUE(drainGlErrors().empty());
     // The parchment first: one quad (two triangles from Mesa), 144..656 by 44..556.
-    ASSERT_EQ(prims.size(), 2u + 20u + 4u);
+    // Parchment, outline, the player's arrow (its rim's four lines, then its
+    // two triangles) and the monster's two diagonals.
+    ASSERT_EQ(prims.size(), 2u + 20u + 4u + 2u + 2u);
     const float corners[4][2] = {{656, 44}, {656, 556}, {144, 556}, {144, 44}};
     int cornersSeen[4] = {0, 0, 0, 0};
     for (int t = 0; t < 2; ++t) {
@@ -131,14 +133,15 @@ TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
     EXPECT_NEAR(overlayY(ring.vertices[0]), 140 + 3 * k, 0.01f);
     EXPECT_NEAR(overlayX(ring.vertices[1]), 240 + k, 0.01f);
     EXPECT_NEAR(overlayY(ring.vertices[1]), 140 + 4 * k, 0.01f);
-    // The player's cross at (2, 3): 2.3 to 2.7 by 3.3 to 3.7 in maze units.
-    const FeedbackPrimitive& diagonal = prims[22];
-    EXPECT_NEAR(overlayX(diagonal.vertices[0]), 240 + 2.3f * k, 0.01f);
-    EXPECT_NEAR(overlayY(diagonal.vertices[0]), 140 + 3.3f * k, 0.01f);
-    EXPECT_NEAR(overlayX(diagonal.vertices[1]), 240 + 2.7f * k, 0.01f);
-    EXPECT_NEAR(overlayY(diagonal.vertices[1]), 140 + 3.7f * k, 0.01f);
+    // The player's arrow at (2, 3) facing +x: its rim starts at the tip,
+    // ahead of the cell's centre (2.5, 3.5) along x.
+    const FeedbackPrimitive& rim = prims[22];
+    EXPECT_NEAR(overlayX(rim.vertices[0]), 240 + (2.5f + 0.32f) * k, 0.01f);
+    EXPECT_NEAR(overlayY(rim.vertices[0]), 140 + 3.5f * k, 0.01f);
+    EXPECT_EQ(prims[26].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+    EXPECT_EQ(prims[27].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
     // The monster's second diagonal at (4, 1), drawn last, starts at (x + 0.2, y - 0.2).
-    const FeedbackPrimitive& last = prims[25];
+    const FeedbackPrimitive& last = prims[29];
     EXPECT_NEAR(overlayX(last.vertices[0]), 240 + 4.7f * k, 0.01f);
     EXPECT_NEAR(overlayY(last.vertices[0]), 140 + 1.3f * k, 0.01f);
 }
@@ -160,7 +163,7 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
     glPopMatrix();
 
     glEnable(GL_BLEND);
-    drawMap(Vector3f(1, 1, 0), Vector3f(3, 3, 0));
+    drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(3, 3, 0));
     EXPECT_TRUE(drainGlErrors().empty());
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth);
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -174,9 +177,10 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
     EXPECT_EQ(width, 1.0f);
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_EQ(colour[0], 1.0f);
-    EXPECT_EQ(colour[1], 0.0f);
-    EXPECT_EQ(colour[2], 0.0f);
+    EXPECT_EQ(colour[0], 0.85f);
+    EXPECT_EQ(colour[1], 0.05f);
+    EXPECT_EQ(colour[2], 0.05f);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
 
 TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
@@ -191,7 +195,7 @@ TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
         EXPECT_FALSE(glIsList(first));
     }
     // The discovered cell adds its walls: more than the outline's 20 lines.
-    const auto prims = captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(1, 1, 0)); });
+    const auto prims = captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
     const int walls = 4 - [] {
         const std::uint8_t v = g_maze->cells[3 * 7 + 3];
         int open = 0;
@@ -200,7 +204,7 @@ TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
         }
         return open;
     }();
-    EXPECT_EQ(prims.size(), 2u + 20u + walls + 4u);
+    EXPECT_EQ(prims.size(), 2u + 20u + walls + 8u);
 }
 
 TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
@@ -209,7 +213,7 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
     const auto drawNothing = [&](const char* why) {
         std::size_t count = 99;
         const CapturedOutput out = captureOutput(
-            [&] { count = captureFeedback([] { drawMap(Vector3f(1, 1, 0), Vector3f(2, 2, 0)); }).size(); });
+            [&] { count = captureFeedback([] { drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(2, 2, 0)); }).size(); });
         EXPECT_EQ(count, 0u) << why;
         EXPECT_EQ(out.out, "") << why;
         EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth) << why;

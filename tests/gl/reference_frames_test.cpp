@@ -36,6 +36,12 @@ struct Departure {
 // it: the strip of five 32 x 32 hearts at the top right of the window.
 const Departure HEARTS_OVER_THE_BLOOD{"the blood reaches around the hearts", 800 - 5 * 32, 0, 5 * 32, 32};
 
+// The map's markers differ by shape as well as colour: the player at the
+// start, cell (1, 1) facing +x, is an arrow pointing left on the mirrored
+// map instead of a green cross, and the monster's cross is a darker red.
+const Departure PLAYER_ARROW{"the player's marker is an arrow", 474, 196, 30, 26};
+const Departure MONSTER_CROSS{"the monster's cross is a darker red", 390, 195, 24, 26};
+
 bool inside(const Departure& d, int x, int y)
 {
     return x >= d.x && x < d.x + d.width && y >= d.y && y < d.y + d.height;
@@ -135,7 +141,8 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
              play();
              tap(' ');
              ASSERT_TRUE(g_mapView);
-         }},
+         },
+         {PLAYER_ARROW, MONSTER_CROSS}},
     };
     // MIREVAULT_RECORD_FRAMES names a folder to record the frames into instead
     // (tools/record-frames), from a build of the code the frames must show.

@@ -273,12 +273,19 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveKeys{"", 0.0f, -0.2f, {ARROW_LEFT, ARROW_RIGHT}},
                       MoveKeys{"z", 0.141421f, -0.141421f, {ARROW_RIGHT}}));
 
-TEST_F(GameTest, AReleasedArrowStopsThePlayerAndArrowsDoNothingInAMenu)
+TEST_F(GameTest, AReleasedArrowStopsThePlayerAndArrowsMoveTheMenuSelection)
 {
-    // In the menu an arrow neither moves the selection nor starts a game.
+    // In the menu the arrows move the selection as s and z do, and start no
+    // game.
     specialDownWaking(ARROW_DOWN, 0, 0);
     step();
     specialUpWaking(ARROW_DOWN, 0, 0);
+    step();
+    EXPECT_TRUE(g_menu->shown);
+    EXPECT_EQ(g_menu->screen, SCREEN_HELP);
+    specialDownWaking(ARROW_UP, 0, 0);
+    step();
+    specialUpWaking(ARROW_UP, 0, 0);
     step();
     EXPECT_TRUE(g_menu->shown);
     EXPECT_EQ(g_menu->screen, SCREEN_PLAY);

@@ -345,34 +345,39 @@ TEST_F(ScreenFit, TinyAndOddWindowsDrawEveryScreenWithoutAGlErrorOrAnInfiniteMat
     }
 }
 
-TEST_F(ScreenFit, F11FillsTheScreenThenGivesBackTheWindowWithThePointerAtEachCentre)
+TEST_F(ScreenFit, F11FillsTheScreenThenGivesBackTheWindowAndLeavesThePointerAlone)
 {
     glutReshapeFunc(reshape);
     g_warps.clear();
     setPointerWarp(recordWarp);
     const int x = glutGet(GLUT_WINDOW_X), y = glutGet(GLUT_WINDOW_Y);
     resize(Size{1024, 768}); // a player's own size, to be given back
-    // A window the player drags about keeps the pointer where it is: only a
-    // switch's own move pulls it back to the centre.
+    // A window the player drags about keeps the pointer where it is; mouse
+    // look only takes its next event as the reference.
     g_warps.clear();
+    g_mouseLook.resync = false;
     windowMoved(x + 5, y + 5);
     EXPECT_TRUE(g_warps.empty());
+    EXPECT_TRUE(g_mouseLook.resync);
     const int screenWidth = glutGet(GLUT_SCREEN_WIDTH), screenHeight = glutGet(GLUT_SCREEN_HEIGHT);
 
+    // In the menu the pointer is the player's: the switches never move it.
+    g_mouseLook.resync = false;
     specialKeyDown(GLUT_KEY_F11, 0, 0);
+    EXPECT_TRUE(g_mouseLook.resync);
     ASSERT_TRUE(
         pumpUntil([&] { return windowIs(screenWidth, screenHeight) && g_windowWidth == screenWidth; }));
     EXPECT_EQ(g_windowHeight, screenHeight);
-    ASSERT_FALSE(g_warps.empty());
-    EXPECT_EQ(g_warps.back(), std::make_pair(screenWidth / 2, screenHeight / 2));
     display();
     EXPECT_TRUE(drainGlErrors().empty());
 
+    g_mouseLook.resync = false;
     specialKeyDown(GLUT_KEY_F11, 0, 0);
+    EXPECT_TRUE(g_mouseLook.resync);
     ASSERT_TRUE(pumpUntil([&] { return windowIs(1024, 768) && g_windowWidth == 1024; }));
     EXPECT_TRUE(pumpUntil([&] { return glutGet(GLUT_WINDOW_X) == x && glutGet(GLUT_WINDOW_Y) == y; }))
         << glutGet(GLUT_WINDOW_X) << "," << glutGet(GLUT_WINDOW_Y);
-    EXPECT_EQ(g_warps.back(), std::make_pair(512, 384));
+    EXPECT_TRUE(g_warps.empty());
 
     // A special key, not a character: the key tables never see it (F11's
     // code is also the character 11).

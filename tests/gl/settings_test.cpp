@@ -123,7 +123,7 @@ TEST_F(SettingsInTheFrame, TheFieldOfViewIsTheProjectionsBeforeTheFirstFrameToo)
     }
 }
 
-TEST_F(SettingsInTheFrame, BrightnessScalesTheLampTheMazeIsLitBy)
+TEST_F(SettingsInTheFrame, BrightnessIsAnExposureOnTheLitScene)
 {
     const struct {
         float brightness;
@@ -140,12 +140,17 @@ TEST_F(SettingsInTheFrame, BrightnessScalesTheLampTheMazeIsLitBy)
         EXPECT_FLOAT_EQ(ambient[0], k.ambient) << k.brightness;
         EXPECT_FLOAT_EQ(diffuse[1], k.diffuse) << k.brightness;
         EXPECT_FLOAT_EQ(specular[2], k.specular) << k.brightness;
+        GLfloat sceneAmbient[4];
+        glGetFloatv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient);
+        EXPECT_FLOAT_EQ(sceneAmbient[0], 0.2f * k.brightness) << k.brightness;
+        EXPECT_FLOAT_EQ(sceneAmbient[3], 1.0f) << k.brightness;
         // The record keeps the lamp as made: only what is sent is scaled.
         EXPECT_FLOAT_EQ(g_light->diffuse[0], 0.5f);
     }
-    // The global ambient light stays as it is, so the frame changes less
-    // than the lamp does.
-    EXPECT_GT(levels[1], levels[0] * 1.1) << "brighter on screen";
-    EXPECT_LT(levels[2], levels[0] * 0.95) << "darker on screen";
+    // Every light scales, the global ambient too: the frame's mean light
+    // follows the setting, up to what clamps at white.
+    EXPECT_GT(levels[1], levels[0] * 1.6) << "brighter on screen";
+    EXPECT_LT(levels[2], levels[0] * 0.7) << "darker on screen";
+    EXPECT_GT(levels[2], levels[0] * 0.3) << "darker, not black";
     EXPECT_TRUE(drainGlErrors().empty());
 }

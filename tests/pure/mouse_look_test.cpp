@@ -187,13 +187,14 @@ TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
     const Case cases[] = {
         {"play, 10 right", 800, 600, true, false, true, 410, 300, true, true, 400, 300},
         {"play, at the centre", 800, 600, true, false, true, 400, 300, false, false, 0, 0},
-        {"menu shown", 800, 600, true, true, true, 430, 320, false, true, 400, 300},
-        {"after a resize", 1024, 768, true, false, true, 3, 5, true, true, 512, 384},
-        {"resized, at the new centre", 1024, 768, true, false, true, 512, 384, false, false, 0, 0},
-        {"no menu yet", 800, 600, false, false, true, 1, 1, false, true, 400, 300},
-        {"no player yet", 800, 600, true, false, false, 1, 1, false, true, 400, 300},
+        // Outside play the pointer is the player's: never pulled.
+        {"menu shown", 800, 600, true, true, true, 430, 320, false, false, 0, 0},
+        {"in a 1024 x 768 window", 1024, 768, true, false, true, 3, 5, true, true, 512, 384},
+        {"at the centre of 1024 x 768", 1024, 768, true, false, true, 512, 384, false, false, 0, 0},
+        {"no menu yet", 800, 600, false, false, true, 1, 1, false, false, 0, 0},
+        {"no player yet", 800, 600, true, false, false, 1, 1, false, false, 0, 0},
         {"no window size yet", 0, 0, true, false, true, 0, 0, false, false, 0, 0},
-        {"no window size, moved", 0, 0, false, false, false, 5, 7, false, true, 0, 0},
+        {"no window size, moved", 0, 0, false, false, false, 5, 7, false, false, 0, 0},
     };
     setPointerWarp(recordWarp);
     for (const Case& c : cases) {
@@ -220,6 +221,46 @@ TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
             EXPECT_EQ(g_warps[0], std::make_pair(c.centreX, c.centreY)) << c.name;
         }
     }
+    setPointerWarp(nullptr);
+    g_player.reset();
+    g_menu.reset();
+    g_windowWidth = g_windowHeight = 0;
+}
+
+// After play begins or resumes, a resize, a move or a switch of full screen,
+// the first event only says where the pointer is: it is pulled back, and the
+// view does not turn; the next one turns as ever.
+TEST(MouseLook, TheFirstEventAfterAResyncOnlySetsTheReference)
+{
+    g_windowWidth = 1280;
+    g_windowHeight = 1024;
+    g_menu = std::make_unique<MenuState>();
+    g_menu->shown = false;
+    g_player = std::make_unique<Player>();
+    g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+    setPointerWarp(recordWarp);
+    g_warps.clear();
+    g_mouseLook.resync = true;
+    // Where the old 800 x 600 window's centre lies in the full screen.
+    passiveMotion(480, 380);
+    EXPECT_EQ(g_player->direction.x, 0.6f);
+    EXPECT_EQ(g_player->direction.y, 0.8f);
+    EXPECT_FALSE(g_mouseLook.resync);
+    ASSERT_EQ(g_warps.size(), 1u);
+    EXPECT_EQ(g_warps[0], std::make_pair(640, 512));
+    passiveMotion(640, 512); // the warp's own event
+    EXPECT_EQ(g_player->direction.x, 0.6f);
+    passiveMotion(650, 512);
+    EXPECT_NE(g_player->direction.x, 0.6f);
+    // A resync armed while paused is still there when play resumes.
+    g_mouseLook.still = true;
+    g_mouseLook.resync = true;
+    const Vector3f before = g_player->direction;
+    passiveMotion(100, 100);
+    g_mouseLook.still = false;
+    passiveMotion(700, 700);
+    EXPECT_EQ(g_player->direction.x, before.x);
+    EXPECT_EQ(g_player->direction.y, before.y);
     setPointerWarp(nullptr);
     g_player.reset();
     g_menu.reset();
