@@ -47,10 +47,12 @@ void noteRestoreDone()
 
 void openGameWindow(int* argc, char** argv)
 {
-    glutInit(argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    // The game's own size and place first: glutInit then takes X's usual
+    // -geometry WxH+X+Y over them, when the player gives one.
     glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     glutInitWindowPosition(WINDOW_X, WINDOW_Y);
+    glutInit(argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow(WINDOW_TITLE);
     setFixedGlState();
 }

@@ -72,13 +72,24 @@ class ScreenFit : public ::testing::Test {
         return d < 0.0 ? 1.0 : d;
     }
 
-    // Nudges the pointer off the window centre; the game must pull it back
-    // to the centre of the window as it now is.
+    // Nudges the pointer off the window centre in play; the game must pull
+    // it back to the centre of the window as it now is.
     void expectPointerPulledBackTo(const Place& window)
     {
         movePointer(session, window.width / 2 + 90, window.height / 2 - 40);
         pause(400);
         EXPECT_EQ(pointerLocation(session), centreOf(window));
+    }
+
+    // How far apart two 800 x 600 shots are in the middle of the window.
+    double middleDifference(const std::string& a, const std::string& b)
+    {
+        const std::string ma = a + ".middle.png", mb = b + ".middle.png";
+        EXPECT_TRUE(cropImage(a, 280, 200, 240, 200, ma));
+        EXPECT_TRUE(cropImage(b, 280, 200, 240, 200, mb));
+        const double d = imageDifference(ma, mb);
+        EXPECT_GE(d, 0.0);
+        return d < 0.0 ? 1.0 : d;
     }
 
     GameSession session;
@@ -112,15 +123,22 @@ TEST_P(FullScreen, F11FillsTheScreenKeepsTheMouseLookAndGivesTheWindowBack)
     const std::string windowed = windowGeometry(session);
     ASSERT_EQ(parsed(windowed).width, 800) << windowed;
 
+    // In the menu the pointer is the player's: the switch does not move it.
+    movePointer(session, 100, 100);
+    pause(200);
+    const std::string resting = pointerLocation(session);
     pressKey(session, "F11");
     pause(700);
     const Place full{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
     EXPECT_EQ(windowGeometry(session), "0 0 1280 1024");
-    EXPECT_EQ(pointerLocation(session), centreOf(full));
+    EXPECT_EQ(pointerLocation(session), resting);
     EXPECT_LT(distanceToMenu("full-screen", SCREEN_WIDTH, SCREEN_HEIGHT), SAME_PICTURE);
-    expectPointerPulledBackTo(full);
 
     pressKey(session, "space"); // play, still in full screen
+    pause(300);
+    // The first motion in play only sets the reference; the next turns
+    // and is pulled back.
+    movePointer(session, full.width / 2 - 200, full.height / 2 + 100);
     pause(300);
     expectPointerPulledBackTo(full);
     EXPECT_GT(distanceToMenu("playing", SCREEN_WIDTH, SCREEN_HEIGHT), SAME_PICTURE);
@@ -128,10 +146,44 @@ TEST_P(FullScreen, F11FillsTheScreenKeepsTheMouseLookAndGivesTheWindowBack)
     pressKey(session, "F11");
     pause(700);
     EXPECT_EQ(windowGeometry(session), windowed);
-    EXPECT_EQ(pointerLocation(session), centreOf(parsed(windowed)));
     expectPointerPulledBackTo(parsed(windowed));
     // F11 is no character: the game did not quit or move on its own.
     EXPECT_FALSE(waitForExit(session, 100));
+}
+
+// F11 in play and back leaves the view as standing still the same time
+// does: the pointer's distance from the new window's centre is no turn. The
+// first maze's monster starts close and touches the player meanwhile: its
+// blood comes in from the edges, so the view is compared in the clear middle
+// of the window, down the corridor.
+TEST_P(FullScreen, F11InPlayAndBackLeavesTheViewAsItWas)
+{
+    ASSERT_TRUE(openSession(session));
+    if (GetParam()) {
+        ASSERT_TRUE(startWindowManager(session));
+    }
+    ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    const Place windowed = parsed(windowGeometry(session));
+    pressKey(session, "space");
+    pause(300);
+    const std::string before = shot("before");
+
+    pressKey(session, "F11");
+    pause(700);
+    ASSERT_EQ(windowGeometry(session), "0 0 1280 1024");
+    pressKey(session, "F11");
+    pause(700);
+    ASSERT_EQ(parsed(windowGeometry(session)).width, windowed.width);
+    const std::string after = shot("after");
+    EXPECT_LT(middleDifference(after, before), 0.01) << "the view turned";
+
+    // The control: a motion in play turns the view, there as well (the
+    // first motion only sets the reference).
+    movePointer(session, windowed.width / 2 + 5, windowed.height / 2);
+    pause(300);
+    movePointer(session, windowed.width / 2 + 150, windowed.height / 2);
+    pause(300);
+    EXPECT_GT(middleDifference(shot("turned"), before), 0.02);
 }
 
 TEST_P(FullScreen, ABurstOfF11PressesGivesTheLastWindowedSizeAndPlaceBack)

@@ -248,6 +248,11 @@ void movePointer(GameSession& session, int x, int y)
             "mousemove --window " + session.windowId + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void clickPointer(GameSession& session)
+{
+    xdotool(session, "click 1");
+}
+
 void resizeWindow(GameSession& session, int width, int height)
 {
     xdotool(session,
