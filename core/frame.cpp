@@ -171,7 +171,7 @@ double drawFrame(bool play)
         glDisable(GL_LIGHTING);
         drawMenu();
         if (g_menu->settingsOpen) {
-            drawSettingsPanel(width, height, true);
+            drawSettingsPanel(width, height, TITLE_SHADE, SettingsPlace::OverTitle);
         }
     } else {
         const double sceneStart = steadyMilliseconds();
@@ -192,7 +192,7 @@ double drawFrame(bool play)
         drawOverlay(width, height, bloodInScene);
         if (g_paused) {
             drawPauseScreen(width, height);
-            drawSettingsPanel(width, height, false);
+            drawSettingsPanel(width, height, 0.0f, SettingsPlace::UnderPause);
         }
     }
     checkGlErrors(__func__);

@@ -41,6 +41,7 @@ void loadOtherMenuPictures(MenuState& menu)
     menu.gameOverTexture = loadTexture("data/menuGameOver.png");
     menu.pauseTexture = loadTexture("data/menuPause.png");
     menu.settingsTexture = loadTexture("data/menuReglages.png");
+    menu.valueGlyphsTexture = loadTexture("data/valeurs.png");
 }
 
 void menuAction()

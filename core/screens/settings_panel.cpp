@@ -4,19 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/screens/value_glyphs.h"
+
 namespace {
 
-// Rows of the picture, in the 800 x 600 screen: the first row's top, the
-// step to the next, a row's height; the bar's track inside a row.
+// Rows of the picture, in the 800 x 600 screen under the pause panel: the
+// first row's top, the step to the next, a row's height; the bar's track
+// inside a row, and the value text's right end and height.
 constexpr int ROW_TOP = 454;
 constexpr int ROW_STEP = 24;
 constexpr int ROW_HEIGHT = 22;
 constexpr int ROW_LEFT = 212;
 constexpr int ROW_RIGHT = 588;
 constexpr int BAR_LEFT = 421;
-constexpr int BAR_RIGHT = 575;
+constexpr int BAR_RIGHT = 511;
 constexpr int BAR_TOP = 7; // within the row
 constexpr int BAR_BOTTOM = 15;
+constexpr int VALUE_RIGHT = 580;
+constexpr int VALUE_TOP = 3; // within the row
+constexpr int VALUE_HEIGHT = 17;
 // Inverted look's answers: "non" then "oui".
 constexpr int ANSWER_LEFT[2] = {428, 519};
 constexpr int ANSWER_WIDTH = 44;
@@ -34,9 +40,15 @@ ScreenRect designRect(int windowWidth, int windowHeight, double left, double top
     return ScreenRect{area.x + x0, area.y + y0, x1 - x0, y1 - y0};
 }
 
-int rowTop(int row)
+// How far the panel stands below its place under the pause panel.
+int placeShift(SettingsPlace place)
 {
-    return ROW_TOP + std::clamp(row, 0, SETTING_ROWS - 1) * ROW_STEP;
+    return place == SettingsPlace::OverTitle ? SETTINGS_PANEL_TITLE_Y - SETTINGS_PANEL_Y : 0;
+}
+
+int rowTop(int row, SettingsPlace place)
+{
+    return ROW_TOP + std::clamp(row, 0, SETTING_ROWS - 1) * ROW_STEP + placeShift(place);
 }
 
 } // namespace
@@ -49,29 +61,38 @@ void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& ke
     settings = changedSetting(settings, static_cast<SettingRow>(row), change);
 }
 
-ScreenRect settingsPanelRect(int windowWidth, int windowHeight)
+ScreenRect settingsPanelRect(int windowWidth, int windowHeight, SettingsPlace place)
 {
-    return designRect(windowWidth, windowHeight, SETTINGS_PANEL_X, SETTINGS_PANEL_Y,
-                      SETTINGS_PANEL_X + SETTINGS_PANEL_WIDTH, SETTINGS_PANEL_Y + SETTINGS_PANEL_HEIGHT);
+    const int top = SETTINGS_PANEL_Y + placeShift(place);
+    return designRect(windowWidth, windowHeight, SETTINGS_PANEL_X, top, SETTINGS_PANEL_X + SETTINGS_PANEL_WIDTH,
+                      top + SETTINGS_PANEL_HEIGHT);
 }
 
-ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row)
+ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row, SettingsPlace place)
 {
-    const int top = rowTop(row);
+    const int top = rowTop(row, place);
     return designRect(windowWidth, windowHeight, ROW_LEFT, top, ROW_RIGHT, top + ROW_HEIGHT);
 }
 
-ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction)
+ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction, SettingsPlace place)
 {
-    const int top = rowTop(row);
+    const int top = rowTop(row, place);
     const double f = std::clamp(static_cast<double>(fraction), 0.0, 1.0);
     return designRect(windowWidth, windowHeight, BAR_LEFT, top + BAR_TOP,
                       BAR_LEFT + f * (BAR_RIGHT - BAR_LEFT), top + BAR_BOTTOM);
 }
 
-ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer)
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer, SettingsPlace place)
 {
-    const int top = rowTop(row);
+    const int top = rowTop(row, place);
     const int left = ANSWER_LEFT[answer ? 1 : 0];
     return designRect(windowWidth, windowHeight, left, top + 1, left + ANSWER_WIDTH, top + ROW_HEIGHT - 1);
+}
+
+ScreenRect settingsValueRect(int windowWidth, int windowHeight, int row, int glyphs, SettingsPlace place)
+{
+    const int top = rowTop(row, place) + VALUE_TOP;
+    const double glyphWidth = static_cast<double>(VALUE_HEIGHT) * VALUE_GLYPH_CELL_WIDTH / VALUE_GLYPH_CELL_HEIGHT;
+    const double left = VALUE_RIGHT - std::max(glyphs, 0) * glyphWidth;
+    return designRect(windowWidth, windowHeight, left, top, VALUE_RIGHT, top + VALUE_HEIGHT);
 }

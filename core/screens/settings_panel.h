@@ -7,9 +7,11 @@
 #include "core/settings/settings.h"
 
 // The panel picture's place in the 800 x 600 screen the pictures are made
-// for, from the top left: under the pause panel.
+// for, from the top left: under the pause panel, or over the title menu's
+// name, clear of its entries and its key hints.
 constexpr int SETTINGS_PANEL_X = 200;
 constexpr int SETTINGS_PANEL_Y = 422;
+constexpr int SETTINGS_PANEL_TITLE_Y = 36;
 constexpr int SETTINGS_PANEL_WIDTH = 400;
 constexpr int SETTINGS_PANEL_HEIGHT = 176;
 
@@ -23,11 +25,22 @@ struct SettingsPanelKeys {
 // right, cancel out.
 void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& keys);
 
+// Where the panel stands: under the pause panel of a paused game, or over
+// the title menu.
+enum class SettingsPlace { UnderPause, OverTitle };
+
 // In window pixels from the bottom left, as glViewport takes them, scaled
 // with the window's fitted 4:3 area like the pause panel: the whole picture,
-// the band of a row, the track of a row's bar filled to a fraction, and the
-// box around one of inverted look's two answers (false: "non", true: "oui").
-ScreenRect settingsPanelRect(int windowWidth, int windowHeight);
-ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row);
-ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction);
-ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer);
+// the band of a row, the track of a row's bar filled to a fraction, the box
+// around one of inverted look's two answers (false: "non", true: "oui"), and
+// the box of a row's value text of that many glyphs, its right edge at the
+// row's right end, one glyph cell scaled to the labels' height.
+ScreenRect settingsPanelRect(int windowWidth, int windowHeight, SettingsPlace place = SettingsPlace::UnderPause);
+ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row,
+                           SettingsPlace place = SettingsPlace::UnderPause);
+ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction,
+                           SettingsPlace place = SettingsPlace::UnderPause);
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer,
+                              SettingsPlace place = SettingsPlace::UnderPause);
+ScreenRect settingsValueRect(int windowWidth, int windowHeight, int row, int glyphs,
+                             SettingsPlace place = SettingsPlace::UnderPause);

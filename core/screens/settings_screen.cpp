@@ -3,11 +3,16 @@
 
 #include <GL/glew.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "core/globals.h"
 #include "core/screens/menu.h"
 #include "core/screens/pause_screen.h"
 #include "core/screens/screen_quad.h"
 #include "core/screens/settings_panel.h"
+#include "core/screens/value_glyphs.h"
+#include "core/settings/setting_values.h"
 #include "core/settings/settings.h"
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
@@ -38,9 +43,33 @@ void outlineRect(const ScreenRect& r)
     glEnd();
 }
 
+// A value text in the values' glyph picture, one cell per character over
+// the box, tinted by the current colour; the picture is bound.
+void drawValueText(const std::vector<int>& cells, const ScreenRect& box)
+{
+    if (cells.empty()) {
+        return;
+    }
+    const float count = static_cast<float>(valueGlyphCount());
+    const float step = static_cast<float>(box.width) / static_cast<float>(cells.size());
+    const float y0 = static_cast<float>(box.y), y1 = y0 + box.height;
+    glBegin(GL_QUADS);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const float x0 = box.x + step * i, x1 = x0 + step;
+        const float s0 = cells[i] / count, s1 = (cells[i] + 1) / count;
+        // clang-format off
+        glTexCoord2f(s0, 0); glVertex2f(x0, y0);
+        glTexCoord2f(s1, 0); glVertex2f(x1, y0);
+        glTexCoord2f(s1, 1); glVertex2f(x1, y1);
+        glTexCoord2f(s0, 1); glVertex2f(x0, y1);
+        // clang-format on
+    }
+    glEnd();
+}
+
 } // namespace
 
-void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
+void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsPlace place)
 {
     // Window pixels from the bottom left, over everything already drawn.
     glMatrixMode(GL_PROJECTION);
@@ -54,14 +83,14 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_TEXTURE_2D);
-    if (shade) {
-        glColor4f(0, 0, 0, PAUSE_SHADE);
+    if (shade > 0.0f) {
+        glColor4f(0, 0, 0, shade);
         fillRect(ScreenRect{0, 0, windowWidth, windowHeight});
     }
 
     // The picture, upright: its top row (t = 1) at the top. Without it the
     // bars still show on the darkened frame.
-    const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight);
+    const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight, place);
     if (g_menu->settingsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(g_menu->settingsTexture);
@@ -72,7 +101,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
 
     // The chosen row: a warm light over its band.
     glColor4f(1.0f, 0.78f, 0.4f, 0.2f);
-    fillRect(settingsRowRect(windowWidth, windowHeight, g_menu->settingsRow));
+    fillRect(settingsRowRect(windowWidth, windowHeight, g_menu->settingsRow, place));
 
     // The values: gold bars, and a gold box round inverted look's answer.
     glColor4f(0.91f, 0.72f, 0.38f, 1.0f);
@@ -80,11 +109,27 @@ void drawSettingsPanel(int windowWidth, int windowHeight, bool shade)
         const SettingRow setting = static_cast<SettingRow>(row);
         if (setting == SettingRow::InvertedLook) {
             glLineWidth(2.0f);
-            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, g_settings.invertedLook));
+            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, g_settings.invertedLook, place));
             glLineWidth(1.0f);
         } else {
-            fillRect(settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting)));
+            fillRect(settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
         }
+    }
+    // The values beside the bars, in the same gold; inverted look's is its
+    // boxed answer.
+    if (g_menu->valueGlyphsTexture >= 0) {
+        glEnable(GL_TEXTURE_2D);
+        bindTexture(g_menu->valueGlyphsTexture);
+        for (int row = 0; row < SETTING_ROWS; ++row) {
+            const SettingRow setting = static_cast<SettingRow>(row);
+            if (setting == SettingRow::InvertedLook) {
+                continue;
+            }
+            const std::vector<int> cells = valueGlyphCells(settingValueText(g_settings, setting));
+            drawValueText(cells, settingsValueRect(windowWidth, windowHeight, row,
+                                                   static_cast<int>(cells.size()), place));
+        }
+        glDisable(GL_TEXTURE_2D);
     }
     glColor4f(1, 1, 1, 1);
     glEnable(GL_DEPTH_TEST);

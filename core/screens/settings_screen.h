@@ -2,8 +2,15 @@
 // and over the title menu when the player opens it there.
 #pragma once
 
-// Draws the panel picture with the chosen row lit, each bar filled to its
-// setting and inverted look's answer boxed, over everything drawn so far;
-// with shade, darkens that first as the pause does. Leaves depth testing and
-// lighting on, as the frame expects.
-void drawSettingsPanel(int windowWidth, int windowHeight, bool shade);
+#include "core/screens/settings_panel.h"
+
+// How much the title menu is darkened under the settings panel: enough to
+// show it waits, little enough that its entries stay readable.
+constexpr float TITLE_SHADE = 0.3f;
+
+// Draws the panel picture at its place with the chosen row lit, each bar
+// filled to its setting with its value written beside it and inverted
+// look's answer boxed, over everything drawn so far; darkens that first by
+// shade (0 for none). Leaves depth testing and lighting on, as the frame
+// expects.
+void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsPlace place);

@@ -5,6 +5,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "core/pause.h"
 #include "core/screens/menu.h"
 #include "core/screens/settings_panel.h"
+#include "core/screens/settings_screen.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_text.h"
@@ -75,6 +77,33 @@ class SettingsPanelInGame : public GameTest {
     }
 
     // How many pixels of a rectangle are the bars' gold: red well over blue.
+    // The mean of a rectangle's red, green and blue, 0 to 255.
+    static double meanLevel(const std::vector<unsigned char>& pixels, const ScreenRect& r)
+    {
+        double sum = 0;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const unsigned char* p = &pixels[(static_cast<size_t>(y) * 800 + x) * 3];
+                sum += p[0] + p[1] + p[2];
+            }
+        }
+        return sum / (3.0 * r.width * r.height);
+    }
+
+    // How many pixels of a rectangle differ between two frames.
+    static int differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+                         const ScreenRect& r)
+    {
+        int count = 0;
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const size_t i = (static_cast<size_t>(y) * 800 + x) * 3;
+                count += !std::equal(&a[i], &a[i] + 3, &b[i]);
+            }
+        }
+        return count;
+    }
+
     static int goldPixels(const std::vector<unsigned char>& pixels, const ScreenRect& r)
     {
         int gold = 0;
@@ -144,6 +173,19 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
     EXPECT_GT(atNinety, atFifty * 3) << atFifty << " " << atNinety;
     EXPECT_EQ(atNinety, fovTrack.width * fovTrack.height);
 
+    // Each bar's value is written after it: "50°" and "90°" differ.
+    g_settings.fieldOfView = 50;
+    const ScreenRect fovValue = settingsValueRect(800, 600, 2, 3);
+    const std::vector<unsigned char> fifty = frame();
+    EXPECT_GT(goldPixels(fifty, fovValue), 20) << "no value written";
+    g_settings.fieldOfView = 90;
+    const std::vector<unsigned char> ninety = frame();
+    EXPECT_GT(differing(fifty, ninety, fovValue), 20);
+    // The other rows' values stay as they were.
+    EXPECT_EQ(differing(fifty, ninety, settingsValueRect(800, 600, 3, 5)), 0);
+    EXPECT_GT(goldPixels(fifty, settingsValueRect(800, 600, 0, 4)), 20);
+    EXPECT_GT(goldPixels(fifty, settingsValueRect(800, 600, 3, 5)), 20);
+
     const ScreenRect non = settingsAnswerRect(800, 600, 1, false);
     const ScreenRect oui = settingsAnswerRect(800, 600, 1, true);
     std::vector<unsigned char> pixels = frame();
@@ -157,21 +199,33 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
 TEST_F(SettingsPanelInGame, RInTheTitleMenuOpensThePanelWithoutAGame)
 {
     ASSERT_TRUE(g_menu->shown);
+    const std::vector<unsigned char> title = frame();
     tap('r');
     EXPECT_TRUE(g_menu->settingsOpen);
     tap('s');
     tap('s');
     EXPECT_EQ(g_menu->screen, SCREEN_PLAY) << "the menu's selection stays where it was";
     EXPECT_EQ(g_menu->settingsRow, 2);
+    const std::vector<unsigned char> before = frame();
     tap('d');
     EXPECT_EQ(g_settings.fieldOfView, 55);
-    const ScreenRect track = settingsBarRect(800, 600, 2, 1.0f);
-    EXPECT_GT(goldPixels(frame(), track), 0) << "the panel is drawn over the title";
+    const ScreenRect track = settingsBarRect(800, 600, 2, 1.0f, SettingsPlace::OverTitle);
+    const std::vector<unsigned char> open = frame();
+    EXPECT_GT(differing(before, open, track), track.width * track.height / 20) << "the bar grew";
+    EXPECT_GT(differing(before, open, settingsValueRect(800, 600, 2, 3, SettingsPlace::OverTitle)), 20)
+        << "its value changed";
 
     tap(' '); // closes the panel, starts no game
     EXPECT_FALSE(g_menu->settingsOpen);
     EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(goldPixels(frame(), track), 0);
+    const std::vector<unsigned char> closed = frame();
+    EXPECT_EQ(differing(title, closed, ScreenRect{0, 0, 800, 600}), 0) << "the title as it was";
+    // Open, it stands clear of the three entries and the key hints (all
+    // below 314 rows from the top): they are the title's, only shaded a
+    // little.
+    const ScreenRect entries{230, 0, 340, 600 - 314};
+    const double shaded = meanLevel(open, entries) / meanLevel(closed, entries);
+    EXPECT_NEAR(shaded, 1.0 - TITLE_SHADE, 0.03);
     tap(' '); // and now space plays
     EXPECT_FALSE(g_menu->shown);
     EXPECT_EQ(readSettingsText(file()).settings.fieldOfView, 55);

@@ -73,20 +73,55 @@ TEST(SettingsPanel, LiesUnderThePausePanelAndScalesWithTheWindow)
     EXPECT_LE(settingsPanelRect(800, 600).y + settingsPanelRect(800, 600).height, pause.y);
     expectRect(settingsRowRect(800, 600, 0), 212, 124, 376, 22, "first row");
     expectRect(settingsRowRect(800, 600, 4), 212, 28, 376, 22, "last row");
-    expectRect(settingsBarRect(800, 600, 0, 1.0f), 421, 131, 154, 8, "full bar");
-    expectRect(settingsBarRect(800, 600, 2, 0.5f), 421, 83, 77, 8, "half bar");
+    expectRect(settingsBarRect(800, 600, 0, 1.0f), 421, 131, 90, 8, "full bar");
+    expectRect(settingsBarRect(800, 600, 2, 0.5f), 421, 83, 45, 8, "half bar");
     expectRect(settingsBarRect(800, 600, 3, 0.0f), 421, 59, 0, 8, "empty bar");
-    expectRect(settingsBarRect(800, 600, 4, 7.0f), 421, 35, 154, 8, "no bar past its end");
+    expectRect(settingsBarRect(800, 600, 4, 7.0f), 421, 35, 90, 8, "no bar past its end");
+    // The value after the bar, right-aligned at the row's end: five glyphs
+    // ("100 %") of 17 x 20 / 36 pixels each, within the row, clear of the bar.
+    const ScreenRect value = settingsValueRect(800, 600, 3, 5);
+    expectRect(value, 533, 54, 47, 17, "brightness value");
+    const ScreenRect bar = settingsBarRect(800, 600, 3, 1.0f);
+    EXPECT_GT(value.x, bar.x + bar.width);
+    const ScreenRect row = settingsRowRect(800, 600, 3);
+    EXPECT_GE(value.y, row.y);
+    EXPECT_LE(value.y + value.height, row.y + row.height);
+    EXPECT_LE(value.x + value.width, row.x + row.width);
     expectRect(settingsAnswerRect(800, 600, 1, false), 428, 101, 44, 20, "non");
     expectRect(settingsAnswerRect(800, 600, 1, true), 519, 101, 44, 20, "oui");
 
     // Full screen 1920 x 1080: the 4:3 area is 1440 x 1080 from x = 240.
     expectRect(settingsPanelRect(1920, 1080), 240 + 360, 4, 720, 316, "full screen panel");
     const ScreenRect wide = settingsBarRect(1920, 1080, 0, 1.0f);
-    EXPECT_EQ(wide.width, 277);
+    EXPECT_EQ(wide.width, 162);
     EXPECT_EQ(wide.x, 240 + 758);
     // An empty window has empty rectangles, never negative ones.
     const ScreenRect none = settingsPanelRect(0, 0);
     EXPECT_EQ(none.width, 0);
     EXPECT_EQ(none.height, 0);
+}
+
+// Over the title menu the panel stands above the entries and the key hints,
+// its rows and values moved with it.
+TEST(SettingsPanel, OverTheTitleItLeavesTheEntriesAndHintsClear)
+{
+    const ScreenRect panel = settingsPanelRect(800, 600, SettingsPlace::OverTitle);
+    expectRect(panel, 200, 600 - 36 - 176, 400, 176, "panel over the title");
+    // The first entry's band starts 314 rows from the top: the panel ends
+    // above it.
+    EXPECT_GE(panel.y, 600 - 314);
+    const int shift = 422 - 36;
+    for (int row = 0; row < SETTING_ROWS; ++row) {
+        const ScreenRect under = settingsRowRect(800, 600, row);
+        const ScreenRect over = settingsRowRect(800, 600, row, SettingsPlace::OverTitle);
+        EXPECT_EQ(over.y, under.y + shift) << row;
+        EXPECT_EQ(settingsValueRect(800, 600, row, 4, SettingsPlace::OverTitle).y,
+                  settingsValueRect(800, 600, row, 4).y + shift)
+            << row;
+        EXPECT_EQ(settingsBarRect(800, 600, row, 1.0f, SettingsPlace::OverTitle).y,
+                  settingsBarRect(800, 600, row, 1.0f).y + shift)
+            << row;
+    }
+    EXPECT_EQ(settingsAnswerRect(800, 600, 1, true, SettingsPlace::OverTitle).y,
+              settingsAnswerRect(800, 600, 1, true).y + shift);
 }
