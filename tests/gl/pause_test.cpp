@@ -253,9 +253,10 @@ INSTANTIATE_TEST_SUITE_P(States, WindowStatus,
 
 TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
 {
-    // The panel picture as the card holds it, bottom row first.
+    // The panel picture as the card holds it, bottom row first, with its
+    // alpha: clear outside the pane's rounded edge.
     const std::vector<unsigned char> panelPicture = [] {
-        std::vector<unsigned char> texels(static_cast<size_t>(PAUSE_PANEL_WIDTH) * PAUSE_PANEL_HEIGHT * 3);
+        std::vector<unsigned char> texels(static_cast<size_t>(PAUSE_PANEL_WIDTH) * PAUSE_PANEL_HEIGHT * 4);
         bindTexture(g_menu->pauseTexture);
         GLint width = 0, height = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
@@ -263,9 +264,12 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
         EXPECT_EQ(width, PAUSE_PANEL_WIDTH);
         EXPECT_EQ(height, PAUSE_PANEL_HEIGHT);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         return texels;
     }();
+    // Its corners are clear, its middle opaque.
+    EXPECT_EQ(panelPicture[3], 0);
+    EXPECT_EQ(panelPicture[(static_cast<size_t>(PAUSE_PANEL_HEIGHT / 2) * PAUSE_PANEL_WIDTH + 200) * 4 + 3], 255);
     const ScreenRect panel = pausePanelRect(800, 600);
     const ScreenRect settings = settingsPanelRect(800, 600);
 
@@ -302,8 +306,12 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
                 }
                 for (int k = 0; k < 3; ++k) {
                     if (inPanel) {
-                        const size_t t = (static_cast<size_t>(py) * PAUSE_PANEL_WIDTH + px) * 3;
-                        panelMismatch += std::abs(paused[i + k] - panelPicture[t + k]);
+                        // The picture over the darkened frame, by its alpha.
+                        const size_t t = (static_cast<size_t>(py) * PAUSE_PANEL_WIDTH + px) * 4;
+                        const double a = panelPicture[t + 3] / 255.0;
+                        const double expected =
+                            a * panelPicture[t + k] + (1.0 - a) * play[i + k] * (1.0 - PAUSE_SHADE);
+                        panelMismatch += std::abs(paused[i + k] - expected);
                     } else {
                         darkening += std::abs(paused[i + k] - play[i + k] * (1.0 - PAUSE_SHADE));
                         lit += play[i + k];
