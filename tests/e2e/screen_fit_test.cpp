@@ -151,8 +151,9 @@ TEST_P(FullScreen, F11FillsTheScreenKeepsTheMouseLookAndGivesTheWindowBack)
     EXPECT_FALSE(waitForExit(session, 100));
 }
 
-// F11 in play and back leaves the view as standing still the same time
-// does: the pointer's distance from the new window's centre is no turn. The
+// F11 in play and back, and a touch of the mouse after it, leave the view
+// as standing still the same time does: the pointer's distance from the
+// window's centre is no turn. The
 // first maze's monster starts close and touches the player meanwhile: its
 // blood comes in from the edges, so the view is compared in the clear middle
 // of the window, down the corridor.
@@ -174,6 +175,10 @@ TEST_P(FullScreen, F11InPlayAndBackLeavesTheViewAsItWas)
     pressKey(session, "F11");
     pause(700);
     ASSERT_EQ(parsed(windowGeometry(session)).width, windowed.width);
+    // The player's hand on the mouse: the first motion after the switches
+    // only sets the reference, wherever the pointer stands from the centre.
+    nudgePointer(session, 1, 0);
+    pause(300);
     const std::string after = shot("after");
     EXPECT_LT(middleDifference(after, before), 0.01) << "the view turned";
 

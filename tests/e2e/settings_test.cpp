@@ -123,15 +123,16 @@ TEST_P(SettingsFile, ASettingChangedInThePanelIsKeptForTheNextRun)
     ASSERT_TRUE(waitForExit(session, 5000));
     EXPECT_EQ(session.exitStatus, 0);
 
-    // The next run reads them back: the title's settings show the field of
-    // view's bar filled to 60 degrees (past where 50 would end it).
+    // The next run reads them back: the title's settings, over the title's
+    // name, show the field of view's bar filled to 60 degrees (past where
+    // 50 would end it).
     session.exited = false;
     ASSERT_TRUE(launchGame(session, GetParam())) << gameStderr(session);
     pressKey(session, "r");
     const std::string panel = shot("panel");
     double kept[3], beyond[3];
-    ASSERT_TRUE(meanColour(panel, 462, 510, 16, 6, kept));
-    ASSERT_TRUE(meanColour(panel, 500, 510, 60, 6, beyond));
+    ASSERT_TRUE(meanColour(panel, 440, 124, 12, 6, kept));
+    ASSERT_TRUE(meanColour(panel, 468, 124, 40, 6, beyond));
     EXPECT_GT(kept[0], 0.6) << "the bar does not reach 60 degrees";
     EXPECT_LT(beyond[0], 0.3) << "the bar goes past 60 degrees";
     EXPECT_EQ(gameStdout(session).find("Réglages"), std::string::npos) << gameStdout(session);

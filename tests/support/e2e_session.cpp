@@ -248,6 +248,12 @@ void movePointer(GameSession& session, int x, int y)
             "mousemove --window " + session.windowId + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
+void nudgePointer(GameSession& session, int dx, int dy)
+{
+    // "--" lets a negative offset through as a number.
+    xdotool(session, "mousemove_relative -- " + std::to_string(dx) + " " + std::to_string(dy));
+}
+
 void clickPointer(GameSession& session)
 {
     xdotool(session, "click 1");

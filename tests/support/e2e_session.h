@@ -51,6 +51,8 @@ void drumKey(GameSession& session, const std::string& key, int times, int gapMs)
 void releaseKey(GameSession& session, const std::string& key);
 // Moves the pointer to (x, y) in the game window's coordinates.
 void movePointer(GameSession& session, int x, int y);
+// Moves the pointer by (dx, dy) from where it is, as a hand on the mouse does.
+void nudgePointer(GameSession& session, int dx, int dy);
 // Clicks the left button where the pointer is.
 void clickPointer(GameSession& session);
 // Asks for a new size of the game window, as a player dragging its border.
