@@ -5,8 +5,8 @@
 #include "actors/player.h"
 #include "core/globals.h"
 #include "core/keyboard.h"
-#include "core/screens/menu.h"
 #include "core/scheduler.h"
+#include "core/screens/menu.h"
 #include "core/warm_up.h"
 #include "core/window.h"
 

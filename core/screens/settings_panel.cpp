@@ -64,8 +64,8 @@ void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& ke
 ScreenRect settingsPanelRect(int windowWidth, int windowHeight, SettingsPlace place)
 {
     const int top = SETTINGS_PANEL_Y + placeShift(place);
-    return designRect(windowWidth, windowHeight, SETTINGS_PANEL_X, top, SETTINGS_PANEL_X + SETTINGS_PANEL_WIDTH,
-                      top + SETTINGS_PANEL_HEIGHT);
+    return designRect(windowWidth, windowHeight, SETTINGS_PANEL_X, top,
+                      SETTINGS_PANEL_X + SETTINGS_PANEL_WIDTH, top + SETTINGS_PANEL_HEIGHT);
 }
 
 ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row, SettingsPlace place)
@@ -92,7 +92,8 @@ ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool a
 ScreenRect settingsValueRect(int windowWidth, int windowHeight, int row, int glyphs, SettingsPlace place)
 {
     const int top = rowTop(row, place) + VALUE_TOP;
-    const double glyphWidth = static_cast<double>(VALUE_HEIGHT) * VALUE_GLYPH_CELL_WIDTH / VALUE_GLYPH_CELL_HEIGHT;
+    const double glyphWidth =
+        static_cast<double>(VALUE_HEIGHT) * VALUE_GLYPH_CELL_WIDTH / VALUE_GLYPH_CELL_HEIGHT;
     const double left = VALUE_RIGHT - std::max(glyphs, 0) * glyphWidth;
     return designRect(windowWidth, windowHeight, left, top, VALUE_RIGHT, top + VALUE_HEIGHT);
 }

@@ -35,7 +35,8 @@ enum class SettingsPlace { UnderPause, OverTitle };
 // around one of inverted look's two answers (false: "non", true: "oui"), and
 // the box of a row's value text of that many glyphs, its right edge at the
 // row's right end, one glyph cell scaled to the labels' height.
-ScreenRect settingsPanelRect(int windowWidth, int windowHeight, SettingsPlace place = SettingsPlace::UnderPause);
+ScreenRect settingsPanelRect(int windowWidth, int windowHeight,
+                             SettingsPlace place = SettingsPlace::UnderPause);
 ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row,
                            SettingsPlace place = SettingsPlace::UnderPause);
 ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction,

@@ -112,7 +112,8 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
             outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, g_settings.invertedLook, place));
             glLineWidth(1.0f);
         } else {
-            fillRect(settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
+            fillRect(
+                settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
         }
     }
     // The values beside the bars, in the same gold; inverted look's is its

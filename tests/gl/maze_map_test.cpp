@@ -84,7 +84,8 @@ TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
     ASSERT_TRUE(glIsList(list));
     EXPECT_TRUE(drainGlErrors().empty());
 
-    const auto prims = captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
+    const auto prims =
+        captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
     EXPECT_TRUE(drainGlErrors().empty());
     // The parchment first: one quad (two triangles from Mesa), 144..656 by 44..556.
     // Parchment, outline, the player's arrow (its rim's four lines, then its
@@ -195,7 +196,8 @@ TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
         EXPECT_FALSE(glIsList(first));
     }
     // The discovered cell adds its walls: more than the outline's 20 lines.
-    const auto prims = captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
+    const auto prims =
+        captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
     const int walls = 4 - [] {
         const std::uint8_t v = g_maze->cells[3 * 7 + 3];
         int open = 0;
@@ -212,8 +214,11 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
     const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
     const auto drawNothing = [&](const char* why) {
         std::size_t count = 99;
-        const CapturedOutput out = captureOutput(
-            [&] { count = captureFeedback([] { drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(2, 2, 0)); }).size(); });
+        const CapturedOutput out = captureOutput([&] {
+            count = captureFeedback([] {
+                        drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(2, 2, 0));
+                    }).size();
+        });
         EXPECT_EQ(count, 0u) << why;
         EXPECT_EQ(out.out, "") << why;
         EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth) << why;

@@ -269,7 +269,8 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
     }();
     // Its corners are clear, its middle opaque.
     EXPECT_EQ(panelPicture[3], 0);
-    EXPECT_EQ(panelPicture[(static_cast<size_t>(PAUSE_PANEL_HEIGHT / 2) * PAUSE_PANEL_WIDTH + 200) * 4 + 3], 255);
+    EXPECT_EQ(panelPicture[(static_cast<size_t>(PAUSE_PANEL_HEIGHT / 2) * PAUSE_PANEL_WIDTH + 200) * 4 + 3],
+              255);
     const ScreenRect panel = pausePanelRect(800, 600);
     const ScreenRect settings = settingsPanelRect(800, 600);
 

@@ -136,7 +136,8 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
              g_itemCarried = true;
              onItemPickedUp();
          }},
-        {"map", "tests/reference/map.png",
+        {"map",
+         "tests/reference/map.png",
          [&] {
              play();
              tap(' ');

@@ -39,7 +39,8 @@ TEST(MapMarkers, ThePlayersArrowPointsTheWayFaced)
         EXPECT_NEAR(distance(a.tip, a.left), distance(a.tip, a.right), 1e-5f) << c.name;
         EXPECT_NEAR(distance(a.left, a.right), 2 * MAP_ARROW_HALF_WIDTH, 1e-5f) << c.name;
         const float fx = (a.tip.x - centre.x) / MAP_ARROW_AHEAD, fy = (a.tip.y - centre.y) / MAP_ARROW_AHEAD;
-        EXPECT_NEAR((a.notch.x - centre.x) * fx + (a.notch.y - centre.y) * fy, -MAP_ARROW_NOTCH, 1e-5f) << c.name;
+        EXPECT_NEAR((a.notch.x - centre.x) * fx + (a.notch.y - centre.y) * fy, -MAP_ARROW_NOTCH, 1e-5f)
+            << c.name;
         // Seen from above with z up, the left barb lies to the left of the way faced.
         const float cross = fx * (a.left.y - centre.y) - fy * (a.left.x - centre.x);
         EXPECT_GT(cross, 0.0f) << c.name;

@@ -52,8 +52,10 @@ TEST(MenuInput, TheTableOfScreensAndInputs)
         {"confirm play", SCREEN_PLAY, keys(false, false, true), SCREEN_PLAY, true, false},
         {"down then confirm, one step", SCREEN_PLAY, keys(false, true, true), SCREEN_HELP, true, true},
         {"help page ignores up", SCREEN_HELP_PAGE, keys(true, false, false), SCREEN_HELP_PAGE, false, false},
-        {"help page ignores down", SCREEN_HELP_PAGE, keys(false, true, false), SCREEN_HELP_PAGE, false, false},
-        {"help page leaves on confirm", SCREEN_HELP_PAGE, keys(false, false, true), SCREEN_HELP_PAGE, true, false},
+        {"help page ignores down", SCREEN_HELP_PAGE, keys(false, true, false), SCREEN_HELP_PAGE, false,
+         false},
+        {"help page leaves on confirm", SCREEN_HELP_PAGE, keys(false, false, true), SCREEN_HELP_PAGE, true,
+         false},
         {"win, up to play", SCREEN_WIN, keys(true, false, false), SCREEN_PLAY, false, true},
         {"win, down to quit", SCREEN_WIN, keys(false, true, false), SCREEN_QUIT, false, true},
         {"game over, up to help", SCREEN_GAME_OVER, keys(true, false, false), SCREEN_HELP, false, true},
@@ -61,7 +63,8 @@ TEST(MenuInput, TheTableOfScreensAndInputs)
         {"pointer onto help", SCREEN_PLAY, pointedAt(SCREEN_HELP), SCREEN_HELP, false, true},
         {"pointer onto the entry lit", SCREEN_QUIT, pointedAt(SCREEN_QUIT), SCREEN_QUIT, false, false},
         {"pointer off the entries", SCREEN_HELP, pointedAt(-1), SCREEN_HELP, false, false},
-        {"pointer on the help page", SCREEN_HELP_PAGE, pointedAt(SCREEN_PLAY), SCREEN_HELP_PAGE, false, false},
+        {"pointer on the help page", SCREEN_HELP_PAGE, pointedAt(SCREEN_PLAY), SCREEN_HELP_PAGE, false,
+         false},
         {"pointer on the win screen", SCREEN_WIN, pointedAt(SCREEN_QUIT), SCREEN_WIN, false, false},
         {"click on help", SCREEN_PLAY, clickOn(SCREEN_HELP), SCREEN_HELP, true, true},
         {"click on quit", SCREEN_HELP, clickOn(SCREEN_QUIT), SCREEN_QUIT, true, true},
@@ -120,10 +123,14 @@ TEST(MenuInput, KeysAndThePointerAsTheStepReadsThem)
         int special;
         bool up, down, confirm;
     } keyCases[] = {
-        {"z", 'z', -1, true, false, false},     {"W", 'W', -1, true, false, false},
-        {"s", 's', -1, false, true, false},     {"up arrow", 0, ARROW_UP, true, false, false},
-        {"down arrow", 0, ARROW_DOWN, false, true, false}, {"space", ' ', -1, false, false, true},
-        {"Return", '\r', -1, false, false, true}, {"q does nothing", 'q', -1, false, false, false},
+        {"z", 'z', -1, true, false, false},
+        {"W", 'W', -1, true, false, false},
+        {"s", 's', -1, false, true, false},
+        {"up arrow", 0, ARROW_UP, true, false, false},
+        {"down arrow", 0, ARROW_DOWN, false, true, false},
+        {"space", ' ', -1, false, false, true},
+        {"Return", '\r', -1, false, false, true},
+        {"q does nothing", 'q', -1, false, false, false},
     };
     for (const auto& c : keyCases) {
         if (c.special >= 0) {

@@ -58,12 +58,16 @@ TEST(ValueGlyphs, EveryValueTextIsInThePictureAndUnknownsAreSpaces)
     }
     const std::vector<int> cells = valueGlyphCells("1,0\u00b0 %");
     ASSERT_EQ(cells.size(), 6u) << "one cell per character, the degree sign one of them";
-    EXPECT_EQ(cells[0], 2);  // " 0123...": '1' is the third glyph
-    EXPECT_EQ(cells[4], 0);  // the space
-    EXPECT_NE(cells[3], 0);  // the degree sign is in the picture
+    EXPECT_EQ(cells[0], 2); // " 0123...": '1' is the third glyph
+    EXPECT_EQ(cells[4], 0); // the space
+    EXPECT_NE(cells[3], 0); // the degree sign is in the picture
     EXPECT_EQ(valueGlyphCells("\u20ac")[0], 0) << "a glyph the picture lacks";
     EXPECT_EQ(valueGlyphCells(std::string("\xc3", 1)), std::vector<int>{0}) << "a cut character";
-    EXPECT_EQ(valueGlyphCells(std::string("\xff" "1", 2)), (std::vector<int>{0, 2})) << "a stray byte";
+    EXPECT_EQ(valueGlyphCells(std::string("\xff"
+                                          "1",
+                                          2)),
+              (std::vector<int>{0, 2}))
+        << "a stray byte";
 }
 
 // tools/make-assets draws the picture from its own copy of the list, and the
