@@ -17,13 +17,13 @@
 #include "core/globals.h"
 #include "core/key_codes.h"
 #include "core/keyboard.h"
+#include "core/menu_input.h"
 #include "core/pause.h"
 #include "core/pointer_hold.h"
 #include "core/rules/game_deal.h"
 #include "core/rules/play_step.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
-#include "core/screens/menu_input.h"
 #include "core/settings_keys.h"
 #include "core/warm_up.h"
 #include "core/window.h"
@@ -186,6 +186,8 @@ void playStep()
         g_menu->shown = true;
         g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
         pointerToPlayer();
+        // The screen is still from now on: this is its one frame.
+        glutPostRedisplay();
     }
 
     g_scheduler.previousPlayTime = elapsedMilliseconds();

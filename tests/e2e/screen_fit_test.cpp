@@ -81,12 +81,20 @@ class ScreenFit : public ::testing::Test {
         EXPECT_EQ(pointerLocation(session), centreOf(window));
     }
 
-    // How far apart two 800 x 600 shots are in the middle of the window.
+    // How far apart two 800 x 600 shots are in the middle of the window,
+    // each seen in blocks of 4 x 4 pixels: a busy machine may draw the scene
+    // at a lower scale, stretched, which only softens its edges, while a
+    // turn of a few degrees moves the corridor by blocks.
     double middleDifference(const std::string& a, const std::string& b)
     {
-        const std::string ma = a + ".middle.png", mb = b + ".middle.png";
-        EXPECT_TRUE(cropImage(a, 280, 200, 240, 200, ma));
-        EXPECT_TRUE(cropImage(b, 280, 200, 240, 200, mb));
+        const auto middle = [](const std::string& shot) {
+            const std::string out = shot + ".middle.png";
+            const std::string command =
+                "convert '" + shot + "' -crop 240x200+280+200 +repage -scale '60x50!' 'png:" + out + "'";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            return out;
+        };
+        const std::string ma = middle(a), mb = middle(b);
         const double d = imageDifference(ma, mb);
         EXPECT_GE(d, 0.0);
         return d < 0.0 ? 1.0 : d;
@@ -172,10 +180,12 @@ TEST_P(FullScreen, F11InPlayAndBackLeavesTheViewAsItWas)
     pressKey(session, "F11");
     pause(700);
     ASSERT_EQ(windowGeometry(session), "0 0 1280 1024");
+    nudgePointer(session, 1, 0);
+    pause(300);
     pressKey(session, "F11");
     pause(700);
     ASSERT_EQ(parsed(windowGeometry(session)).width, windowed.width);
-    // The player's hand on the mouse: the first motion after the switches
+    // The player's hand on the mouse after each switch: the first motion
     // only sets the reference, wherever the pointer stands from the centre.
     nudgePointer(session, 1, 0);
     pause(300);

@@ -4,8 +4,8 @@
 
 #include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/menu_input.h"
 #include "core/screens/menu.h"
-#include "core/screens/menu_input.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The menus' input table and the title entries' places on the picture.
-#include "core/screens/menu_input.h"
+#include "core/menu_input.h"
 
 #include "core/key_codes.h"
 #include "core/screens/menu.h"
