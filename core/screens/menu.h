@@ -22,11 +22,11 @@ struct MenuState {
     std::int32_t quitTexture = -1;
     std::int32_t winTexture = -1;
     std::int32_t gameOverTexture = -1;
-    std::int32_t pauseTexture = -1;    // the panel over a paused game
-    std::int32_t settingsTexture = -1; // the settings panel under it
+    std::int32_t pauseTexture = -1;       // the panel over a paused game
+    std::int32_t settingsTexture = -1;    // the settings panel under it
     std::int32_t valueGlyphsTexture = -1; // the glyphs the panel writes its values with
-    int settingsRow = 0; // the settings panel's chosen row, 0 to SETTING_ROWS - 1
-    bool settingsOpen = false;         // the settings panel is shown over the title menu
+    int settingsRow = 0;                  // the settings panel's chosen row, 0 to SETTING_ROWS - 1
+    bool settingsOpen = false;            // the settings panel is shown over the title menu
     // Start-up loads the title picture alone for the first frame, the
     // others once it is shown (core/startup.h).
     bool otherPicturesLoaded = false;

@@ -185,6 +185,7 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
     EXPECT_EQ(differing(fifty, ninety, settingsValueRect(800, 600, 3, 5)), 0);
     EXPECT_GT(goldPixels(fifty, settingsValueRect(800, 600, 0, 4)), 20);
     EXPECT_GT(goldPixels(fifty, settingsValueRect(800, 600, 3, 5)), 20);
+    EXPECT_GT(goldPixels(fifty, settingsValueRect(800, 600, 4, 4)), 20) << "the volume's 80 %";
 
     const ScreenRect non = settingsAnswerRect(800, 600, 1, false);
     const ScreenRect oui = settingsAnswerRect(800, 600, 1, true);

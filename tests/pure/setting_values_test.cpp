@@ -29,6 +29,9 @@ TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsIt)
         {"darkest", Settings{1.0f, false, 50, 0.5f}, SettingRow::Brightness, "50 %"},
         {"a step up", Settings{1.0f, false, 50, 1.25f}, SettingRow::Brightness, "125 %"},
         {"brightest", Settings{1.0f, false, 50, 2.0f}, SettingRow::Brightness, "200 %"},
+        {"default volume", Settings{}, SettingRow::Volume, "80 %"},
+        {"silent", Settings{1.0f, false, 50, 1.0f, 0}, SettingRow::Volume, "0 %"},
+        {"loudest", Settings{1.0f, false, 50, 1.0f, 100}, SettingRow::Volume, "100 %"},
         // What is shown is what is played: a value out of range shows its end.
         {"out of range", Settings{9.0f, false, 120, 0.0f}, SettingRow::FieldOfView, "90\u00b0"},
         {"out of range, brightness", Settings{9.0f, false, 120, 0.0f}, SettingRow::Brightness, "50 %"},
@@ -47,7 +50,8 @@ TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsIt)
 TEST(ValueGlyphs, EveryValueTextIsInThePictureAndUnknownsAreSpaces)
 {
     // Every character a value can take has its own cell (0 is the space).
-    for (const char* text : {"0,25", "1,26", "4,00", "40\u00b0", "90\u00b0", "50 %", "200 %", "non", "oui"}) {
+    for (const char* text :
+         {"0,25", "1,26", "4,00", "40\u00b0", "90\u00b0", "50 %", "200 %", "0 %", "80 %", "non", "oui"}) {
         for (int cell : valueGlyphCells(text)) {
             if (cell == 0) {
                 continue;
