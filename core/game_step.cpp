@@ -182,7 +182,6 @@ void playStep()
     g_soundCues.lost = g_soundCues.lost || (events.lost && !events.won);
     // A win in the same step overrides the game over.
     if (events.won || events.lost) {
-        releasePointer();
         g_menu->shown = true;
         g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
         pointerToPlayer();

@@ -12,6 +12,7 @@
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/light_material.h"
+#include "core/pointer_hold.h"
 #include "core/screens/projections.h"
 
 namespace {
