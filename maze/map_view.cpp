@@ -35,7 +35,7 @@ void drawPlayerArrow(const PlayerArrow& a, float rimWidth)
     vertex(a.notch);
     vertex(a.right);
     glEnd();
-    glColor4f(0.15f, 0.85f, 0.25f, 1);
+    glColor4f(0.12f, 0.85f, 0.2f, 1);
     glBegin(GL_TRIANGLES);
     vertex(a.tip);
     vertex(a.left);
