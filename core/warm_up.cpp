@@ -34,7 +34,7 @@ bool titleQuiet()
 {
     const FullScreenSwitch& s = g_fullScreenSwitch;
     return steadyMilliseconds() - g_lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
-           !s.recentreAfterResize && !s.recentreAfterMove;
+           !s.awaitingResize && !s.awaitingMove;
 }
 // The first game has been dealt ahead and not taken yet, and what its deal
 // said on the console (a picture or the model that failed, the model's

@@ -87,6 +87,10 @@ void reshape(int width, int height)
     g_windowWidth = width;
     g_windowHeight = height;
     noteRestoreDone();
+    FullScreenSwitch& s = g_fullScreenSwitch;
+    if (s.awaitingResize && (width != s.switchedFromWidth || height != s.switchedFromHeight)) {
+        s.awaitingResize = false;
+    }
     // The centre moved: the pointer's distance from it is no turn.
     g_mouseLook.resync = true;
     glutPostRedisplay();
@@ -95,6 +99,7 @@ void reshape(int width, int height)
 void windowMoved(int, int)
 {
     noteRestoreDone();
+    g_fullScreenSwitch.awaitingMove = false;
     g_mouseLook.resync = true;
 }
 
@@ -114,6 +119,10 @@ void pointerToPlayer()
 void toggleFullScreen()
 {
     g_mouseLook.resync = true;
+    g_fullScreenSwitch.awaitingResize = true;
+    g_fullScreenSwitch.awaitingMove = true;
+    g_fullScreenSwitch.switchedFromWidth = g_windowWidth;
+    g_fullScreenSwitch.switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {
         FullScreenSwitch& s = g_fullScreenSwitch;
         const WindowPlace now{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),

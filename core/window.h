@@ -17,6 +17,12 @@ struct WindowPlace {
 struct FullScreenSwitch {
     // Where the window was before the switch to full screen.
     WindowPlace windowedPlace;
+    // A switch moves and resizes the window, in an order the window manager
+    // chooses: it is under way until the first reshape that reports another
+    // size than the one the switch started from, and the first move.
+    bool awaitingResize = false;
+    bool awaitingMove = false;
+    int switchedFromWidth = 0, switchedFromHeight = 0;
     // A switch back to the window was asked for (at restoreAskedAt, msec)
     // and the window does not stand at windowedPlace yet: in a burst of F11
     // presses what GLUT reports may still be the full screen, and the
