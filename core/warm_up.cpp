@@ -111,6 +111,9 @@ bool warmUpStep()
             drawUnseenPlayFrame();
             std::cout.rdbuf(console);
             g_heldConsole += held.str();
+            // The still title is drawn once more over the unseen frame's
+            // state, in the window as it is now.
+            glutPostRedisplay();
         }
         g_warmUp = WarmUp::DONE;
         return false;
