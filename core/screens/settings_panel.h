@@ -26,8 +26,9 @@ void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& ke
 // In window pixels from the bottom left, as glViewport takes them, scaled
 // with the window's fitted 4:3 area like the pause panel: the whole picture,
 // the band of a row, the track of a row's bar filled to a fraction, and the
-// box around one of inverted look's two answers (false: "non", true: "oui").
+// box around one of a row's answers: inverted look's "non" (0, false) and
+// "oui" (1, true), the language's "auto" (0), "français" (1), "English" (2).
 ScreenRect settingsPanelRect(int windowWidth, int windowHeight);
 ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row);
 ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction);
-ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer);
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, int answer);

@@ -130,8 +130,8 @@ TEST_P(SettingsFile, ASettingChangedInThePanelIsKeptForTheNextRun)
     pressKey(session, "r");
     const std::string panel = shot("panel");
     double kept[3], beyond[3];
-    ASSERT_TRUE(meanColour(panel, 462, 510, 16, 6, kept));
-    ASSERT_TRUE(meanColour(panel, 500, 510, 60, 6, beyond));
+    ASSERT_TRUE(meanColour(panel, 462, 497, 16, 4, kept));
+    ASSERT_TRUE(meanColour(panel, 500, 497, 60, 4, beyond));
     EXPECT_GT(kept[0], 0.6) << "the bar does not reach 60 degrees";
     EXPECT_LT(beyond[0], 0.3) << "the bar goes past 60 degrees";
     EXPECT_EQ(gameStdout(session).find("Réglages"), std::string::npos) << gameStdout(session);
