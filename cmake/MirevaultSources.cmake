@@ -23,6 +23,7 @@ set(MIREVAULT_GL_SOURCES
   gl_check.cpp
   hud.cpp
   key_callbacks.cpp
+  language_switch.cpp
   leak_check.cpp
   light_material.cpp
   map_view.cpp

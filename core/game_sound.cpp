@@ -11,6 +11,7 @@
 #include "actors/player.h"
 #include "core/focus.h"
 #include "core/globals.h"
+#include "core/language/messages.h"
 #include "core/scheduler.h"
 #include "core/screens/menu.h"
 #include "sound/sound_device.h"
@@ -52,7 +53,7 @@ bool openQuietly()
 void startSound()
 {
     if (!openQuietly()) {
-        std::cout << "Aucune sortie son disponible : le jeu se joue sans son." << std::endl;
+        std::cout << tr("Aucune sortie son disponible : le jeu se joue sans son.") << std::endl;
         return;
     }
     const std::string problems = loadSounds(g_sound);

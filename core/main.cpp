@@ -13,11 +13,15 @@
 #include "core/game_step.h"
 #include "core/globals.h"
 #include "core/key_callbacks.h"
+#include "core/language/language_switch.h"
+#include "core/language/usage.h"
 #include "core/leak_check.h"
 #include "core/pause.h"
 #include "core/pointer_hold.h"
 #include "core/render_scale.h"
 #include "core/scheduler.h"
+#include "core/screens/menu.h"
+#include "core/screens/picture_files.h"
 #include "core/settings/settings_file.h"
 #include "core/startup.h"
 #include "core/swap_interval.h"
@@ -27,6 +31,12 @@
 
 int main(int argc, char** argv)
 {
+    // The player's language, before any word is said.
+    startLanguage();
+    if (helpAsked(argc, argv)) {
+        printUsage();
+        return 0;
+    }
     // Before glutInit, which already asks the server about a window manager.
     answerWindowErrors();
     openGameWindow(&argc, argv);
@@ -59,11 +69,16 @@ int main(int argc, char** argv)
     // game and its first frame's drawing state follow once it is shown.
     startUpForTitle();
     armWarmUp();
+    // On a screen whose full screen shows the larger pictures, they load in
+    // the title's spare time.
+    g_menu->loadSharpAhead = pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
     loadSettings();
     // Sound, at the player's volume; without a device the game goes on
     // silent.
     startSound();
+    // The settings may name another language than the locale's.
+    followLanguage();
     // The title menu is a still picture: it waits for the player.
     paceMenus();
     // Play follows the display's rate: through the swap where the driver

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "core/keyboard.h"
+#include "core/language/language_switch.h"
 #include "core/screens/menu.h"
 #include "core/screens/settings_panel.h"
 #include "core/settings/settings.h"
@@ -34,6 +35,8 @@ void settingsPanelStep()
         keepSettings(settings);
         // The menus' tick: heard over the title menu, not in the silent pause.
         g_soundCues.menuMoved = true;
+        // The language row changes the pictures at once.
+        followLanguage();
         // A paused game draws only when asked to.
         glutPostRedisplay();
     }

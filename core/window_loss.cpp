@@ -18,6 +18,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "core/language/messages.h"
+
 namespace {
 
 constexpr unsigned int UNMAPPED_CHECK_MILLISECONDS = 1000;
@@ -86,7 +88,7 @@ int onXConnectionLost(Display*)
         _exit(0);
     }
     g_leaving = true;
-    std::fprintf(stderr, "connexion au serveur X perdue, fin du jeu\n");
+    std::fputs(tr("connexion au serveur X perdue, fin du jeu\n"), stderr);
     std::exit(0);
 }
 
@@ -98,8 +100,8 @@ void onGlutError(const char* format, va_list arguments)
     // names; a manager killed without clean-up leaves the name of a window
     // that is gone. Its property reads as absent and start-up goes on.
     if (std::strstr(message, "fghGetWindowProperty") != nullptr) {
-        std::fprintf(stderr,
-                     "propriété de fenêtre illisible (gestionnaire de fenêtres disparu ?), ignorée\n");
+        std::fputs(tr("propriété de fenêtre illisible (gestionnaire de fenêtres disparu ?), ignorée\n"),
+                   stderr);
         return;
     }
     // Anything else stays what freeglut makes of it: the end of the game.

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include "core/language/messages.h"
 #include "model/obj_parser.h"
 #include "resources/gl_check.h"
 
@@ -37,7 +38,7 @@ unsigned int loadObj(const std::string& path, ObjBox* box)
     // A cut or broken file can leave vertices but no face: an invisible
     // model that still hunts deserves a word of its own.
     if (triangles.empty() && quads.empty()) {
-        std::cout << "aucune face dessinable dans le modèle : " << path << std::endl;
+        std::cout << tr("aucune face dessinable dans le modèle : ") << path << std::endl;
     }
 
     // Positions and normals only: colour, material and skin are the caller's.

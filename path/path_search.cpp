@@ -3,6 +3,7 @@
 // search.
 #include "path/path_search.h"
 
+#include "core/language/messages.h"
 #include <iostream>
 #include <vector>
 
@@ -110,7 +111,7 @@ namespace {
 
 std::unique_ptr<Path> noRoute()
 {
-    std::cout << "chemin non trouve" << std::endl;
+    std::cout << tr("chemin non trouve") << std::endl;
     return nullptr;
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/globals.h"
 
+#include "core/language/messages.h"
+
 #ifdef MIREVAULT_GL_CHECKS
 void checkGlErrors(const char* where)
 {
@@ -20,7 +22,7 @@ void checkGlErrors(const char* where)
         if (g_glErrorReport != nullptr) {
             g_glErrorReport(error, where);
         } else {
-            std::fprintf(stderr, "erreur GL 0x%04x après %s\n", static_cast<unsigned>(error), where);
+            std::fprintf(stderr, tr("erreur GL 0x%04x après %s\n"), static_cast<unsigned>(error), where);
         }
     }
 }

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/language/messages.h"
+
 namespace {
 
 // Source files are a few kilobytes; anything past this is not a shader.
@@ -25,7 +27,7 @@ bool shaderEntryPointsPresent()
         glCreateProgram && glAttachShader && glLinkProgram && glGetProgramiv && glDeleteShader) {
         return true;
     }
-    std::fprintf(stderr, "fonctions GLSL d'OpenGL 2.0 absentes du pilote, aucun shader construit\n");
+    std::fputs(tr("fonctions GLSL d'OpenGL 2.0 absentes du pilote, aucun shader construit\n"), stderr);
     return false;
 }
 
@@ -55,7 +57,7 @@ int checkShaderSupport()
     };
     for (const char* extension : required) {
         if (!glewIsSupported(extension)) {
-            std::fprintf(stderr, "extension %s non supportee\n", extension);
+            std::fprintf(stderr, tr("extension %s non supportee\n"), extension);
             return 0;
         }
     }
@@ -73,13 +75,13 @@ std::unique_ptr<char[]> readTextFile(const char* path)
         if (descriptor >= 0) {
             close(descriptor);
         }
-        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        std::fprintf(stderr, tr("impossible d'ouvrir le fichier '%s'\n"), path);
         return nullptr;
     }
     FILE* file = fdopen(descriptor, "rb");
     if (!file) {
         close(descriptor);
-        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        std::fprintf(stderr, tr("impossible d'ouvrir le fichier '%s'\n"), path);
         return nullptr;
     }
     long length = -1;
@@ -88,7 +90,7 @@ std::unique_ptr<char[]> readTextFile(const char* path)
     }
     if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
         std::fclose(file);
-        std::fprintf(stderr, "impossible d'ouvrir le fichier '%s'\n", path);
+        std::fprintf(stderr, tr("impossible d'ouvrir le fichier '%s'\n"), path);
         return nullptr;
     }
     std::unique_ptr<char[]> text;
@@ -97,7 +99,7 @@ std::unique_ptr<char[]> readTextFile(const char* path)
     }
     if (!text) {
         std::fclose(file);
-        std::fprintf(stderr, "erreur d'allocation de memoire!\n");
+        std::fputs(tr("erreur d'allocation de memoire!\n"), stderr);
         return nullptr;
     }
     // A file that shrinks while it is read ends the text where it ended.
@@ -132,12 +134,12 @@ unsigned int compileShader(unsigned int shader, const char* path)
     std::unique_ptr<char[]> log(
         new (std::nothrow) char[static_cast<size_t>(logLength > 0 ? logLength : 0) + 1]());
     if (!log) {
-        std::fprintf(stderr, "impossible d'allouer de la memoire!\n");
+        std::fputs(tr("impossible d'allouer de la memoire!\n"), stderr);
         glDeleteShader(shader);
         return 0;
     }
     glGetShaderInfoLog(shader, logLength, nullptr, log.get());
-    std::fprintf(stderr, "impossible de compiler le shader '%s' :\n%s", path, log.get());
+    std::fprintf(stderr, tr("impossible de compiler le shader '%s' :\n%s"), path, log.get());
     glDeleteShader(shader);
     return 0;
 }
@@ -145,8 +147,8 @@ unsigned int compileShader(unsigned int shader, const char* path)
 unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
 {
     if (!fragmentPath && !vertexPath) {
-        std::fprintf(stderr,
-                     "creation d'un program demande, mais aucuns noms de fichiers source envoye, arret.\n");
+        std::fputs(tr("creation d'un program demande, mais aucuns noms de fichiers source envoye, arret.\n"),
+                   stderr);
         return 0;
     }
     if (!shaderEntryPointsPresent()) {
@@ -157,7 +159,7 @@ unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
     if (vertexPath) {
         vertexShader = glCreateShader(GL_VERTEX_SHADER);
         if (vertexShader == 0) {
-            std::fprintf(stderr, "impossible de creer le shader\n");
+            std::fputs(tr("impossible de creer le shader\n"), stderr);
             return 0;
         }
         if (compileShader(vertexShader, vertexPath) == 0) {
@@ -170,7 +172,7 @@ unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
         fragmentShader = glCreateShader(GL_FRAGMENT_SHADER);
         bool built = fragmentShader != 0;
         if (!built) {
-            std::fprintf(stderr, "impossible de creer le shader\n");
+            std::fputs(tr("impossible de creer le shader\n"), stderr);
         } else {
             built = compileShader(fragmentShader, fragmentPath) != 0;
         }
@@ -212,11 +214,11 @@ unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
         glDeleteProgram(program);
         glDeleteShader(vertexShader);
         glDeleteShader(fragmentShader);
-        std::fprintf(stderr, "impossible d'allouer de la memoire!\n");
+        std::fputs(tr("impossible d'allouer de la memoire!\n"), stderr);
         return 0;
     }
     glGetProgramInfoLog(program, logLength, nullptr, log.get());
-    std::fprintf(stderr, "impossible de lier le program :\n%s", log.get());
+    std::fprintf(stderr, tr("impossible de lier le program :\n%s"), log.get());
     glDeleteProgram(program);
     glDeleteShader(vertexShader);
     glDeleteShader(fragmentShader);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/globals.h"
+#include "core/language/messages.h"
 #include "resources/file_bytes.h"
 
 namespace {
@@ -120,7 +121,7 @@ std::int32_t loadTexture(const std::string& path)
                       bytes.size() <= std::numeric_limits<ILuint>::max();
     const GLuint name = read ? textureFromMemory(bytes) : 0;
     if (name == 0) {
-        std::cout << "problème lors du chargement de la texture : " << path << std::endl;
+        std::cout << tr("problème lors du chargement de la texture : ") << path << std::endl;
         return -1;
     }
     TextureRegistry& registry = *g_textureRegistry;
@@ -150,7 +151,7 @@ void bindTexture(std::int32_t id)
     if (name == 0) {
         // Without a registry nothing can be remembered either: say it each time.
         if (!g_textureRegistry || g_textureRegistry->reported.insert(id).second) {
-            std::cout << "Identifiant inexistant : " << id << std::endl;
+            std::cout << tr("Identifiant inexistant : ") << id << std::endl;
         }
         // The last picture bound must not stand in for the missing one.
         glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,6 +1,8 @@
 // Decoding the game's sound files through libsndfile.
 #include "sound/sound_clip.h"
 
+#include "core/language/messages.h"
+
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
@@ -17,7 +19,7 @@ constexpr float FULL_SCALE = 32767.0f;
 
 std::string cannotRead(const std::string& path, const std::string& why)
 {
-    return "Son illisible, le jeu reste muet pour ce son : " + path + " (" + why + ")";
+    return formatted(tr("Son illisible, le jeu reste muet pour ce son : %s (%s)"), {path, why});
 }
 
 } // namespace
@@ -29,12 +31,12 @@ std::string readSoundClip(const std::string& path, SoundClip& clip)
     // cannot be read rather than a wait for ever.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        return cannotRead(path, "fichier introuvable ou interdit");
+        return cannotRead(path, tr("fichier introuvable ou interdit"));
     }
     struct stat info {};
     if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(descriptor);
-        return cannotRead(path, "pas un fichier ordinaire");
+        return cannotRead(path, tr("pas un fichier ordinaire"));
     }
     SF_INFO format{};
     // libsndfile closes the descriptor with the file from here on.
@@ -46,7 +48,7 @@ std::string readSoundClip(const std::string& path, SoundClip& clip)
         format.channels > MAX_CHANNELS || format.frames <= 0 ||
         format.frames > static_cast<sf_count_t>(MAX_CLIP_SECONDS) * format.samplerate) {
         sf_close(file);
-        return cannotRead(path, "format ou longueur hors de ce que le jeu joue");
+        return cannotRead(path, tr("format ou longueur hors de ce que le jeu joue"));
     }
 
     std::vector<float> frames(static_cast<std::size_t>(format.frames) *
@@ -54,7 +56,7 @@ std::string readSoundClip(const std::string& path, SoundClip& clip)
     const sf_count_t read = sf_readf_float(file, frames.data(), format.frames);
     sf_close(file);
     if (read <= 0) {
-        return cannotRead(path, "aucun échantillon lisible");
+        return cannotRead(path, tr("aucun échantillon lisible"));
     }
     clip.rate = format.samplerate;
     clip.samples.resize(static_cast<std::size_t>(read));

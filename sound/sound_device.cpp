@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include "core/language/messages.h"
 #include "sound/sound_clip.h"
 
 namespace {
@@ -165,8 +166,9 @@ std::string loadSounds(SoundDevice& sound)
                      static_cast<ALsizei>(clip.samples.size() * sizeof(clip.samples[0])), clip.rate);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &buffer);
-            lines += std::string("Son illisible, le jeu reste muet pour ce son : ") + path +
-                     " (refusé par OpenAL)\n";
+            lines += formatted(tr("Son illisible, le jeu reste muet pour ce son : %s (%s)"),
+                               {path, tr("refusé par OpenAL")}) +
+                     "\n";
             continue;
         }
         sound.buffers[i] = buffer;

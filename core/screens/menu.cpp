@@ -4,13 +4,46 @@
 
 #include <GL/glew.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <iostream>
 
 #include "core/globals.h"
+#include "core/language/language_switch.h"
+#include "core/language/messages.h"
 #include "core/screens/projections.h"
+#include "core/screens/screen_layout.h"
 #include "core/screens/screen_quad.h"
 #include "resources/gl_check.h"
 #include "resources/texture_registry.h"
+
+namespace {
+
+// The 800 x 600 picture's identifier, by picture number.
+std::int32_t& smallPicture(MenuState& menu, int picture)
+{
+    std::int32_t* const pictures[MENU_PICTURES] = {
+        &menu.playTexture, &menu.helpTexture,     &menu.quitTexture,  &menu.helpPageTexture,
+        &menu.winTexture,  &menu.gameOverTexture, &menu.pauseTexture, &menu.settingsTexture};
+    return *pictures[picture];
+}
+
+// True when every picture of the language is there, at both sizes.
+bool picturesThere(Language language)
+{
+    for (int scale = 1; scale <= PICTURE_SCALES; ++scale) {
+        for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+            struct stat info {};
+            if (stat(picturePath(language, scale, picture).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 MenuState makeMenu()
 {
@@ -24,7 +57,7 @@ MenuState makeTitleMenu()
     MenuState menu;
     menu.shown = true;
     menu.screen = SCREEN_PLAY;
-    menu.playTexture = loadTexture("data/menuJeu.png");
+    loadMenuPictures(menu, wantedLanguage());
     return menu;
 }
 
@@ -34,14 +67,60 @@ void loadOtherMenuPictures(MenuState& menu)
         return;
     }
     menu.otherPicturesLoaded = true;
-    menu.helpTexture = loadTexture("data/menuAide.png");
-    menu.quitTexture = loadTexture("data/menuQuitter.png");
-    menu.helpPageTexture = loadTexture("data/menuAideAff.png");
-    menu.winTexture = loadTexture("data/menuWin.png");
-    menu.gameOverTexture = loadTexture("data/menuGameOver.png");
-    menu.pauseTexture = loadTexture("data/menuPause.png");
-    menu.settingsTexture = loadTexture("data/menuReglages.png");
-    menu.valueGlyphsTexture = loadTexture("data/valeurs.png");
+    for (int picture = 1; picture < MENU_PICTURES; ++picture) {
+        std::int32_t& small = smallPicture(menu, picture);
+        releaseTexture(small);
+        small = loadTexture(picturePath(menu.language, 1, picture));
+    }
+    // The values' glyphs are the same in every language and at every size.
+    if (menu.valueGlyphsTexture < 0) {
+        menu.valueGlyphsTexture = loadTexture("data/valeurs.png");
+    }
+}
+
+void loadMenuPictures(MenuState& menu, Language language)
+{
+    menu.askedLanguage = language;
+    if (language != Language::French && !picturesThere(language)) {
+        std::cout
+            << formatted(
+                   tr("images du menu introuvables pour la langue « %s », images en français à la place"),
+                   {languageCode(language)})
+            << std::endl;
+        language = Language::French;
+    }
+    for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+        // Before the title is shown only its own picture is loaded
+        // (loadOtherMenuPictures brings the rest).
+        std::int32_t& small = smallPicture(menu, picture);
+        releaseTexture(small);
+        small =
+            picture == 0 || menu.otherPicturesLoaded ? loadTexture(picturePath(language, 1, picture)) : -1;
+        releaseTexture(menu.sharp[picture]);
+        menu.sharp[picture] = -1;
+        menu.sharpTried[picture] = false;
+    }
+    menu.language = language;
+}
+
+std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int windowHeight)
+{
+    if (picture < 0 || picture >= MENU_PICTURES) {
+        return -1;
+    }
+    if (pictureScale(windowWidth, windowHeight) > 1) {
+        // Loaded when first shown, one at a time: a game that stays at
+        // 800 x 600 never pays for them, and going full screen costs one
+        // picture's load in that frame, not all of them.
+        if (!menu.sharpTried[picture]) {
+            menu.sharpTried[picture] = true;
+            menu.sharp[picture] = loadTexture(picturePath(menu.language, 2, picture));
+        }
+        if (textureLoaded(menu.sharp[picture])) {
+            return menu.sharp[picture];
+        }
+    }
+    return smallPicture(menu, picture);
 }
 
 void menuAction()
@@ -71,7 +150,7 @@ void menuAction()
 
 void drawMenu()
 {
-    const MenuState& menu = *g_menu;
+    MenuState& menu = *g_menu;
 
     // The pictures are made for 800 x 600: they are scaled to the largest 4:3
     // area of the window, and the frame's clear leaves the bars black.
@@ -83,10 +162,8 @@ void drawMenu()
     glEnable(GL_COLOR_MATERIAL);
     glDisable(GL_CULL_FACE);
 
-    const std::int32_t pictures[] = {menu.playTexture,     menu.helpTexture, menu.quitTexture,
-                                     menu.helpPageTexture, menu.winTexture,  menu.gameOverTexture};
     if (menu.screen >= 0 && menu.screen <= SCREEN_GAME_OVER) {
-        bindTexture(pictures[menu.screen]);
+        bindTexture(menuPicture(menu, menu.screen, g_windowWidth, g_windowHeight));
     }
 
     glNormal3f(0, 0, 1);
@@ -97,5 +174,16 @@ void drawMenu()
     glDisable(GL_DEPTH_TEST);
     drawScreenQuad();
     glEnable(GL_DEPTH_TEST);
+    // The title is a still picture with time to spare between its frames:
+    // one larger picture a frame, the title's first, so that a switch to
+    // full screen finds them there.
+    if (menu.loadSharpAhead) {
+        for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+            if (!menu.sharpTried[picture]) {
+                menuPicture(menu, picture, 2 * DESIGN_WIDTH, 2 * DESIGN_HEIGHT);
+                break;
+            }
+        }
+    }
     checkGlErrors(__func__);
 }

@@ -1,9 +1,15 @@
 // The six full-screen pictures that stand in for the game between plays:
 // main menu (play, help, quit), help page, win and game over; and the pause
-// panel picture, drawn over a paused game.
+// and settings panels' pictures, drawn over a paused game. Each in the
+// language the game speaks, at 800 x 600 and, for larger windows, at
+// 1600 x 1200.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "core/language/language.h"
+#include "core/screens/picture_files.h"
 
 // MenuState::screen values
 constexpr int SCREEN_PLAY = 0;
@@ -30,16 +36,37 @@ struct MenuState {
     // Start-up loads the title picture alone for the first frame, the
     // others once it is shown (core/startup.h).
     bool otherPicturesLoaded = false;
+    Language language = Language::French;      // the language of the pictures loaded
+    Language askedLanguage = Language::French; // the one asked for (French when it has none)
+    // The 1600 x 1200 pictures, in picture order (picture_files.h): each
+    // loaded the first time a window larger than 800 x 600 shows it; -1 until
+    // then or where the file would not load (tried says which).
+    std::array<std::int32_t, MENU_PICTURES> sharp{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<bool, MENU_PICTURES> sharpTried{};
+    // The game loads the 1600 x 1200 pictures ahead, one per menu frame,
+    // so that going full screen waits for none (the tests load them as
+    // shown, to count them).
+    bool loadSharpAhead = false;
 };
 
-// A menu shown on the play entry, with its six pictures and the pause panel
-// loaded.
+// A menu shown on the play entry, with its pictures loaded in the language
+// the player wants.
 MenuState makeMenu();
 // The same menu with the title picture alone loaded (identifier first).
 MenuState makeTitleMenu();
 // Loads the pictures makeTitleMenu left out, in makeMenu's order, once.
 void loadOtherMenuPictures(MenuState& menu);
+// Loads the menu's pictures in that language (the title's alone until the
+// others are loaded), releasing the ones it had; a language whose pictures
+// are not all there gives the French ones and one console line.
+void loadMenuPictures(MenuState& menu, Language language);
+// The picture to show for a window of that size: the 1600 x 1200 one once
+// the window's fitted 4:3 area is larger than 800 x 600 (and it loaded),
+// else the 800 x 600 one; -1 when there is none.
+std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int windowHeight);
 // Acts on space in a menu screen; the quit entry ends the process.
 void menuAction();
-// Draws the current screen's picture over the window's fitted 4:3 area.
+// Draws the current screen's picture over the window's fitted 4:3 area;
+// with loadSharpAhead, then loads the next 1600 x 1200 picture not yet
+// tried.
 void drawMenu();

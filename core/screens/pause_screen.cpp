@@ -40,8 +40,9 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     // its picture (the load failure has named the file) there is no panel,
     // only the darkened frame: a plain box would read as a fault.
     glEnable(GL_TEXTURE_2D);
-    if (textureLoaded(g_menu->pauseTexture)) {
-        bindTexture(g_menu->pauseTexture);
+    const std::int32_t picture = menuPicture(*g_menu, PICTURE_PAUSE, windowWidth, windowHeight);
+    if (textureLoaded(picture)) {
+        bindTexture(picture);
         glColor4f(1, 1, 1, 1);
         drawPanelQuad(panel);
     }

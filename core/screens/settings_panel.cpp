@@ -11,21 +11,25 @@ namespace {
 // Rows of the picture, in the 800 x 600 screen under the pause panel: the
 // first row's top, the step to the next, a row's height; the bar's track
 // inside a row, and the value text's right end and height.
-constexpr int ROW_TOP = 454;
-constexpr int ROW_STEP = 24;
-constexpr int ROW_HEIGHT = 22;
+constexpr int ROW_TOP = 450;
+constexpr int ROW_STEP = 20;
+constexpr int ROW_HEIGHT = 18;
 constexpr int ROW_LEFT = 212;
 constexpr int ROW_RIGHT = 588;
 constexpr int BAR_LEFT = 421;
 constexpr int BAR_RIGHT = 511;
-constexpr int BAR_TOP = 7; // within the row
-constexpr int BAR_BOTTOM = 15;
+constexpr int BAR_TOP = 6; // within the row
+constexpr int BAR_BOTTOM = 12;
 constexpr int VALUE_RIGHT = 580;
-constexpr int VALUE_TOP = 3; // within the row
-constexpr int VALUE_HEIGHT = 17;
-// Inverted look's answers: "non" then "oui".
-constexpr int ANSWER_LEFT[2] = {428, 519};
-constexpr int ANSWER_WIDTH = 44;
+constexpr int VALUE_TOP = 2; // within the row
+constexpr int VALUE_HEIGHT = 14;
+// The answers' boxes, left edge and width: inverted look's "non" and "oui",
+// the language's "auto", "français" and "English".
+struct AnswerBox {
+    int left, width;
+};
+constexpr AnswerBox YES_NO[2] = {{428, 44}, {519, 44}};
+constexpr AnswerBox LANGUAGES[3] = {{384, 46}, {436, 74}, {516, 66}};
 
 // A rectangle of the 800 x 600 screen (from the top left) in window pixels
 // (from the bottom left), scaled and placed as the fitted 4:3 area is.
@@ -82,11 +86,13 @@ ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fra
                       BAR_LEFT + f * (BAR_RIGHT - BAR_LEFT), top + BAR_BOTTOM);
 }
 
-ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer, SettingsPlace place)
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, int answer, SettingsPlace place)
 {
     const int top = rowTop(row, place);
-    const int left = ANSWER_LEFT[answer ? 1 : 0];
-    return designRect(windowWidth, windowHeight, left, top + 1, left + ANSWER_WIDTH, top + ROW_HEIGHT - 1);
+    const bool language = row == static_cast<int>(SettingRow::Language);
+    const AnswerBox box = language ? LANGUAGES[std::clamp(answer, 0, 2)] : YES_NO[std::clamp(answer, 0, 1)];
+    return designRect(windowWidth, windowHeight, box.left, top + 1, box.left + box.width,
+                      top + ROW_HEIGHT - 1);
 }
 
 ScreenRect settingsValueRect(int windowWidth, int windowHeight, int row, int glyphs, SettingsPlace place)

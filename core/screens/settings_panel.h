@@ -32,7 +32,8 @@ enum class SettingsPlace { UnderPause, OverTitle };
 // In window pixels from the bottom left, as glViewport takes them, scaled
 // with the window's fitted 4:3 area like the pause panel: the whole picture,
 // the band of a row, the track of a row's bar filled to a fraction, the box
-// around one of inverted look's two answers (false: "non", true: "oui"), and
+// around one of a row's answers (inverted look's "non" (0, false) and "oui"
+// (1, true), the language's "auto" (0), "français" (1), "English" (2)), and
 // the box of a row's value text of that many glyphs, its right edge at the
 // row's right end, one glyph cell scaled to the labels' height.
 ScreenRect settingsPanelRect(int windowWidth, int windowHeight,
@@ -41,7 +42,7 @@ ScreenRect settingsRowRect(int windowWidth, int windowHeight, int row,
                            SettingsPlace place = SettingsPlace::UnderPause);
 ScreenRect settingsBarRect(int windowWidth, int windowHeight, int row, float fraction,
                            SettingsPlace place = SettingsPlace::UnderPause);
-ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, bool answer,
+ScreenRect settingsAnswerRect(int windowWidth, int windowHeight, int row, int answer,
                               SettingsPlace place = SettingsPlace::UnderPause);
 ScreenRect settingsValueRect(int windowWidth, int windowHeight, int row, int glyphs,
                              SettingsPlace place = SettingsPlace::UnderPause);

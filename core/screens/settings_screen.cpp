@@ -91,9 +91,10 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     // The picture, upright: its top row (t = 1) at the top. Without it the
     // bars still show on the darkened frame.
     const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight, place);
-    if (g_menu->settingsTexture >= 0) {
+    const std::int32_t picture = menuPicture(*g_menu, PICTURE_SETTINGS, windowWidth, windowHeight);
+    if (picture >= 0) {
         glEnable(GL_TEXTURE_2D);
-        bindTexture(g_menu->settingsTexture);
+        bindTexture(picture);
         glColor4f(1, 1, 1, 1);
         drawPanelQuad(panel);
     }
@@ -103,27 +104,30 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     glColor4f(1.0f, 0.78f, 0.4f, 0.2f);
     fillRect(settingsRowRect(windowWidth, windowHeight, g_menu->settingsRow, place));
 
-    // The values: gold bars, and a gold box round inverted look's answer.
+    // The values: gold bars, and a gold box round the answer of inverted
+    // look and of the language.
     glColor4f(0.91f, 0.72f, 0.38f, 1.0f);
     for (int row = 0; row < SETTING_ROWS; ++row) {
         const SettingRow setting = static_cast<SettingRow>(row);
-        if (setting == SettingRow::InvertedLook) {
+        if (setting == SettingRow::InvertedLook || setting == SettingRow::Language) {
+            const int answer = setting == SettingRow::Language ? static_cast<int>(g_settings.language)
+                                                               : (g_settings.invertedLook ? 1 : 0);
             glLineWidth(2.0f);
-            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, g_settings.invertedLook, place));
+            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, answer, place));
             glLineWidth(1.0f);
         } else {
             fillRect(
                 settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
         }
     }
-    // The values beside the bars, in the same gold; inverted look's is its
-    // boxed answer.
+    // The values beside the bars, in the same gold; inverted look's and the
+    // language's are their boxed answers.
     if (g_menu->valueGlyphsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(g_menu->valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
-            if (setting == SettingRow::InvertedLook) {
+            if (setting == SettingRow::InvertedLook || setting == SettingRow::Language) {
                 continue;
             }
             const std::vector<int> cells = valueGlyphCells(settingValueText(g_settings, setting));

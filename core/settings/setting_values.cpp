@@ -55,6 +55,17 @@ std::string settingValueText(const Settings& settings, SettingRow row)
         return percentText(s.brightness);
     case SettingRow::Volume:
         return percentText(static_cast<float>(s.volume) / 100.0f);
+    case SettingRow::Language:
+        // As the panel's picture names the three answers.
+        switch (s.language) {
+        case LanguageChoice::Automatic:
+            return "auto";
+        case LanguageChoice::French:
+            return "français";
+        case LanguageChoice::English:
+            return "English";
+        }
+        break;
     }
     return "";
 }

@@ -22,6 +22,15 @@ float sensitivityOfStep(int step)
     return static_cast<float>(std::exp2(static_cast<double>(step) / SENSITIVITY_STEPS_PER_DOUBLING));
 }
 
+// The language choices in the row's order: automatic, French, English.
+constexpr int LANGUAGE_CHOICES = 3;
+
+int languageIndex(LanguageChoice choice)
+{
+    const int index = static_cast<int>(choice);
+    return index >= 0 && index < LANGUAGE_CHOICES ? index : 0;
+}
+
 float clampedOr(float value, float low, float high, float fallback)
 {
     return std::isnan(value) ? fallback : std::clamp(value, low, high);
@@ -67,6 +76,10 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
     case SettingRow::Volume:
         s.volume = std::clamp(s.volume + steps * VOLUME_STEP, VOLUME_MIN, VOLUME_MAX);
         break;
+    case SettingRow::Language:
+        s.language = static_cast<LanguageChoice>(
+            std::clamp(languageIndex(s.language) + steps, 0, LANGUAGE_CHOICES - 1));
+        break;
     }
     return s;
 }
@@ -87,6 +100,8 @@ float settingFraction(const Settings& settings, SettingRow row)
         return (s.brightness - BRIGHTNESS_MIN) / (BRIGHTNESS_MAX - BRIGHTNESS_MIN);
     case SettingRow::Volume:
         return static_cast<float>(s.volume - VOLUME_MIN) / static_cast<float>(VOLUME_MAX - VOLUME_MIN);
+    case SettingRow::Language:
+        return static_cast<float>(languageIndex(s.language)) / (LANGUAGE_CHOICES - 1);
     }
     return 0.0f;
 }
@@ -115,13 +130,15 @@ Settings clampedSettings(const Settings& settings)
     s.fieldOfView = std::clamp(s.fieldOfView, FIELD_OF_VIEW_MIN, FIELD_OF_VIEW_MAX);
     s.brightness = clampedOr(s.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, defaults.brightness);
     s.volume = std::clamp(s.volume, VOLUME_MIN, VOLUME_MAX);
+    s.language = static_cast<LanguageChoice>(languageIndex(s.language));
     return s;
 }
 
 bool operator==(const Settings& a, const Settings& b)
 {
     return a.sensitivity == b.sensitivity && a.invertedLook == b.invertedLook &&
-           a.fieldOfView == b.fieldOfView && a.brightness == b.brightness && a.volume == b.volume;
+           a.fieldOfView == b.fieldOfView && a.brightness == b.brightness && a.volume == b.volume &&
+           a.language == b.language;
 }
 
 bool operator!=(const Settings& a, const Settings& b)

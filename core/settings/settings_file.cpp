@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/language/messages.h"
 #include "core/settings/settings_folder.h"
 #include "core/settings/settings_text.h"
 
@@ -48,7 +49,7 @@ FileText readFileText(const std::string& path)
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         file.notAFile = true;
-        file.message = "ce n'est pas un fichier ordinaire";
+        file.message = tr("ce n'est pas un fichier ordinaire");
         return file;
     }
     std::vector<char> buffer(4096);
@@ -72,7 +73,7 @@ FileText readFileText(const std::string& path)
     if (file.state != FileText::State::Read) {
         // Only its head was read: the game takes what it can from it, and
         // never writes it back without the rest.
-        file.message = "fichier trop long";
+        file.message = tr("fichier trop long");
     }
     file.mode = info.st_mode & 07777;
     return file;
@@ -96,8 +97,9 @@ bool writeAll(int fd, const std::string& text)
 
 std::string cannotSave(const std::string& path, int error)
 {
-    return "Impossible d'enregistrer les réglages dans " + path + " : " + std::strerror(error) +
-           " ; ils restent en mémoire pour cette partie";
+    return formatted(
+        tr("Impossible d'enregistrer les réglages dans %s : %s ; ils restent en mémoire pour cette partie"),
+        {path, std::strerror(error)});
 }
 
 // Puts text in place of file through a temporary file beside it: the old
@@ -129,8 +131,8 @@ bool replaceFile(const std::string& file, const std::string& text, mode_t mode)
 std::string saveAgainst(const Settings* before, const Settings& after, const std::string& path)
 {
     if (path.empty()) {
-        return "Impossible d'enregistrer les réglages : ni XDG_CONFIG_HOME ni HOME ne sont définis ; ils "
-               "restent en mémoire pour cette partie";
+        return tr("Impossible d'enregistrer les réglages : ni XDG_CONFIG_HOME ni HOME ne sont définis ; ils "
+                  "restent en mémoire pour cette partie");
     }
     if (!makeSettingsFolders(path)) {
         return cannotSave(path, errno);
@@ -138,9 +140,10 @@ std::string saveAgainst(const Settings* before, const Settings& after, const std
     const std::string target = linkTarget(path);
     const FileText file = readFileText(target);
     if (file.state == FileText::State::Unreadable) {
-        return "Impossible d'enregistrer les réglages dans " + path +
-               " : le fichier en place est illisible (" + file.message +
-               ") et reste tel quel ; ils restent en mémoire pour cette partie";
+        return formatted(
+            tr("Impossible d'enregistrer les réglages dans %s : le fichier en place est illisible "
+               "(%s) et reste tel quel ; ils restent en mémoire pour cette partie"),
+            {path, file.message});
     }
     std::string text;
     if (file.state == FileText::State::Missing) {
@@ -183,10 +186,10 @@ SettingsLoad loadSettingsFile(const std::string& path)
     }
     if (file.state == FileText::State::Unreadable && file.text.empty()) {
         if (file.notAFile) {
-            load.message = "Réglages " + path + " : " + file.message + " ; réglages par défaut";
+            load.message = formatted(tr("Réglages %s : %s ; réglages par défaut"), {path, file.message});
         } else {
-            load.message =
-                "Impossible de lire les réglages " + path + " : " + file.message + " ; réglages par défaut";
+            load.message = formatted(tr("Impossible de lire les réglages %s : %s ; réglages par défaut"),
+                                     {path, file.message});
         }
         return load;
     }

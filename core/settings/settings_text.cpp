@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "core/language/messages.h"
+
 namespace {
 
 // A name quoted in a message stays short and printable, whatever the file
@@ -42,7 +44,7 @@ std::string quoted(const std::string& name)
     if (name.size() > QUOTED_NAME_LENGTH) {
         shown += "...";
     }
-    return "« " + shown + " »";
+    return shown;
 }
 
 // A whole finite number, in C notation; false for anything else.
@@ -72,7 +74,7 @@ std::string formatNumber(float value)
 
 SettingApplied unreadable(const char* name)
 {
-    return SettingApplied{false, std::string("valeur illisible pour ") + name + ", valeur par défaut gardée"};
+    return SettingApplied{false, formatted(tr("valeur illisible pour %s, valeur par défaut gardée"), {name})};
 }
 
 SettingApplied clampedOrTaken(bool outOfRange, const char* name, const std::string& to)
@@ -80,7 +82,7 @@ SettingApplied clampedOrTaken(bool outOfRange, const char* name, const std::stri
     if (!outOfRange) {
         return SettingApplied{true, ""};
     }
-    return SettingApplied{true, std::string("valeur hors limites pour ") + name + ", ramenée à " + to};
+    return SettingApplied{true, formatted(tr("valeur hors limites pour %s, ramenée à %s"), {name, to})};
 }
 
 SettingApplied applySensitivity(Settings& settings, const std::string& value)
@@ -151,6 +153,25 @@ SettingApplied applyVolume(Settings& settings, const std::string& value)
     return clampedOrTaken(outOfRange, "volume", std::to_string(settings.volume));
 }
 
+// The language choices as the file writes them, in the row's order.
+const char* const LANGUAGE_VALUES[] = {"auto", "fr", "en"};
+
+SettingApplied applyLanguage(Settings& settings, const std::string& value)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (value == LANGUAGE_VALUES[k]) {
+            settings.language = static_cast<LanguageChoice>(k);
+            return SettingApplied{true, ""};
+        }
+    }
+    return unreadable("language");
+}
+
+std::string languageText(const Settings& s)
+{
+    return LANGUAGE_VALUES[static_cast<int>(clampedSettings(s).language)];
+}
+
 std::string sensitivityText(const Settings& s)
 {
     return formatNumber(s.sensitivity);
@@ -183,6 +204,7 @@ const SettingKey SETTING_KEYS[] = {
     {"field_of_view", fieldOfViewText, applyFieldOfView},
     {"brightness", brightnessText, applyBrightness},
     {"volume", volumeText, applyVolume},
+    {"language", languageText, applyLanguage},
 };
 
 const SettingKey* keyNamed(const std::string& name)
@@ -262,11 +284,11 @@ SettingsReading readSettingsText(const std::string& text)
         const SettingLine line = cutLine(lines[i]);
         std::string message;
         if (!line.isSetting) {
-            message = "ligne illisible, ignorée";
+            message = tr("ligne illisible, ignorée");
         } else if (const SettingKey* key = keyNamed(line.name)) {
             message = key->apply(reading.settings, line.value).problem;
         } else {
-            message = "réglage inconnu " + quoted(line.name) + ", ignoré";
+            message = formatted(tr("réglage inconnu « %s », ignoré"), {quoted(line.name)});
         }
         if (!message.empty()) {
             reading.problems.push_back(SettingsProblem{static_cast<int>(i) + 1, message});
@@ -333,12 +355,12 @@ std::string settingsProblemLine(const std::string& path, const std::vector<Setti
     if (problems.empty()) {
         return "";
     }
-    std::string line =
-        "Réglages " + path + ", ligne " + std::to_string(problems[0].line) + " : " + problems[0].message;
+    std::string line = formatted(tr("Réglages %s, ligne %s : %s"),
+                                 {path, std::to_string(problems[0].line), problems[0].message});
     if (problems.size() == 2) {
-        line += " (et 1 autre ligne fautive)";
+        line += tr(" (et 1 autre ligne fautive)");
     } else if (problems.size() > 2) {
-        line += " (et " + std::to_string(problems.size() - 1) + " autres lignes fautives)";
+        line += formatted(tr(" (et %s autres lignes fautives)"), {std::to_string(problems.size() - 1)});
     }
     return line;
 }

@@ -131,8 +131,8 @@ TEST_P(SettingsFile, ASettingChangedInThePanelIsKeptForTheNextRun)
     pressKey(session, "r");
     const std::string panel = shot("panel");
     double kept[3], beyond[3];
-    ASSERT_TRUE(meanColour(panel, 440, 124, 12, 6, kept));
-    ASSERT_TRUE(meanColour(panel, 468, 124, 40, 6, beyond));
+    ASSERT_TRUE(meanColour(panel, 440, 111, 12, 4, kept));
+    ASSERT_TRUE(meanColour(panel, 468, 111, 40, 4, beyond));
     EXPECT_GT(kept[0], 0.6) << "the bar does not reach 60 degrees";
     EXPECT_LT(beyond[0], 0.3) << "the bar goes past 60 degrees";
     EXPECT_EQ(gameStdout(session).find("Réglages"), std::string::npos) << gameStdout(session);

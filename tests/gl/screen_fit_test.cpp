@@ -112,9 +112,17 @@ class ScreenFit : public GameTest {
         char scratch[] = "/tmp/mirevault-fit-XXXXXX";
         ASSERT_NE(mkdtemp(scratch), nullptr);
         folder = scratch;
+        // The pictures these tests put in the menu's place are 800 x 600 ones:
+        // no 1600 x 1200 picture stands in for them in the larger windows.
+        for (std::int32_t& sharp : g_menu->sharp) {
+            releaseTexture(sharp);
+            sharp = -1;
+        }
+        g_menu->sharpTried.fill(true);
     }
     void TearDown() override
     {
+        g_menu->sharpTried.fill(false);
         glutReshapeFunc(nullptr);
         setPointerWarp(glutWarpPointer);
         resize(Size{800, 600});

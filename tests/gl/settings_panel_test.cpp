@@ -142,7 +142,9 @@ TEST_F(SettingsPanelInGame, ThePausedStepChoosesAndChangesAndKeepsEachChange)
     EXPECT_EQ(g_settings.fieldOfView, 60);
     tap('z');
     tap('z');
-    tap('z'); // up past the top wraps to the volume
+    tap('z'); // up past the top wraps to the language
+    EXPECT_EQ(g_menu->settingsRow, 5);
+    tap('z'); // the volume above it
     EXPECT_EQ(g_menu->settingsRow, 4);
     tapArrow(ARROW_LEFT);
     EXPECT_EQ(g_settings.volume, 70);

@@ -213,35 +213,46 @@ void playFromAnEmptyFolder(const std::string& launcher, const Start& start, cons
     EXPECT_EQ(gameStderr(session).find("impossible"), std::string::npos) << gameStderr(session);
 }
 
-// The launcher answers --help and --version itself, wherever they stand on
-// the line, and starts nothing: with no display to open, a game started
-// would fail with GLUT's complaint and status 1.
+// The launcher answers --version itself and hands --help to the program,
+// wherever they stand on the line, and starts nothing: with no display to
+// open, a game started would fail with GLUT's complaint and status 1. The
+// help speaks the locale's language, from the catalogue installed beside
+// the programs.
 void answersWithoutAWindow(const std::string& launcher, const std::string& version)
 {
     struct Question {
+        const char* locale;
         const char* arguments;
         std::vector<std::string> said; // lines the answer holds
     };
     const std::string versionLine = "mirevault " + version + "\n";
     const Question questions[] = {
-        {"--help",
+        {"LANG=C",
+         "--help",
          {"Utilisation : mirevault [--no-geometry] [options de GLUT]\n", "--no-geometry", "--version"}},
-        {"--no-geometry -display :0 --help", {"Utilisation : mirevault"}},
-        {"--version", {versionLine}},
-        {"--no-geometry --version", {versionLine}},
+        {"LANG=fr_FR.UTF-8", "--no-geometry -display :0 --help", {"Utilisation : mirevault"}},
+        {"LANG=en_GB.UTF-8",
+         "--help",
+         {"Usage: mirevault [--no-geometry] [GLUT options]\n", "--no-geometry"}},
+        {"LANGUAGE=en:fr LANG=fr_FR.UTF-8", "--help", {"Usage: mirevault"}},
+        {"LANG=C", "--version", {versionLine}},
+        {"LANG=C", "--no-geometry --version", {versionLine}},
     };
+    const std::string clean = "env -u DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG ";
     for (const Question& question : questions) {
-        SCOPED_TRACE(launcher + " " + question.arguments);
-        const CommandResult answer = run("env -u DISPLAY " + shellWord(launcher) + " " + question.arguments);
+        SCOPED_TRACE(launcher + " " + question.arguments + " under " + question.locale);
+        const CommandResult answer =
+            run(clean + question.locale + " " + shellWord(launcher) + " " + question.arguments);
         EXPECT_EQ(answer.status, 0) << answer.output;
         for (const std::string& line : question.said) {
             EXPECT_NE(answer.output.find(line), std::string::npos) << answer.output;
         }
         EXPECT_EQ(answer.output.find("failed to open display"), std::string::npos) << answer.output;
+        EXPECT_EQ(answer.output.find("introuvable"), std::string::npos) << answer.output;
     }
     // Only the exact words are questions: anything else still goes to the
     // game, which here finds no display.
-    const CommandResult started = run("env -u DISPLAY " + shellWord(launcher) + " --helpful");
+    const CommandResult started = run(clean + shellWord(launcher) + " --helpful");
     EXPECT_EQ(started.status, 1) << started.output;
     EXPECT_NE(started.output.find("failed to open display"), std::string::npos) << started.output;
 }
@@ -288,10 +299,22 @@ TEST(Package, IsNamedAndDescribedForDebianAndItsFilesPassTheirValidators)
     EXPECT_EQ(run("grep -c example " + shellWord(metainfoPath)).output, "0\n");
     EXPECT_EQ(field(package, "Homepage"), "");
 
-    const CommandResult manual = run("man --warnings -l -Tutf8 " +
-                                     shellWord(root + "/usr/share/man/man6/mirevault.6.gz") + " >/dev/null");
-    EXPECT_EQ(manual.status, 0);
-    EXPECT_EQ(manual.output, "");
+    // The manual in English, and in French in man's French folder.
+    for (const char* page : {"/usr/share/man/man6/mirevault.6.gz", "/usr/share/man/fr/man6/mirevault.6.gz"}) {
+        const CommandResult manual =
+            run("LC_ALL=C.UTF-8 man --warnings -l -Tutf8 " + shellWord(root + page) + " >/dev/null");
+        EXPECT_EQ(manual.status, 0) << page;
+        EXPECT_EQ(manual.output, "") << page;
+    }
+    EXPECT_NE(
+        run("zcat " + shellWord(root + "/usr/share/man/fr/man6/mirevault.6.gz")).output.find(".SH TOUCHES"),
+        std::string::npos);
+    // The English catalogue, and the pictures in both languages and sizes.
+    EXPECT_TRUE(exists(root + "/usr/share/locale/en/LC_MESSAGES/mirevault.mo"));
+    for (const char* picture :
+         {"menuJeu.png", "menuJeu@2x.png", "en/menuJeu.png", "en/menuReglages@2x.png"}) {
+        EXPECT_TRUE(exists(root + "/usr/share/games/mirevault/data/" + picture)) << picture;
+    }
 
     for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
         const std::string icon = root + "/usr/share/icons/hicolor/" + size + "/apps/mirevault.png";

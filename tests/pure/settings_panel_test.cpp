@@ -37,8 +37,8 @@ TEST(SettingsPanel, UpAndDownChooseTheRowLeftAndRightChangeIt)
     const Case cases[] = {
         {"nothing", 0, keys(false, false, false, false), 0, Settings{}},
         {"down", 0, keys(false, true, false, false), 1, Settings{}},
-        {"up wraps to the last row", 0, keys(true, false, false, false), 4, Settings{}},
-        {"down wraps to the first row", 4, keys(false, true, false, false), 0, Settings{}},
+        {"up wraps to the last row", 0, keys(true, false, false, false), 5, Settings{}},
+        {"down wraps to the first row", 5, keys(false, true, false, false), 0, Settings{}},
         {"up and down cancel out", 2, keys(true, true, false, false), 2, Settings{}},
         {"right on sensitivity", 0, keys(false, false, false, true), 0,
          Settings{1.2599211f, false, 50, 1.0f}},
@@ -50,7 +50,10 @@ TEST(SettingsPanel, UpAndDownChooseTheRowLeftAndRightChangeIt)
         {"left and right cancel out", 3, keys(false, false, true, true), 3, Settings{}},
         // The row moves first, then its setting changes.
         {"down and right", 1, keys(false, true, false, true), 2, Settings{1.0f, false, 55, 1.0f}},
-        {"a row out of range is brought back", 9, keys(false, false, false, false), 4, Settings{}},
+        {"a row out of range is brought back", 9, keys(false, false, false, false), 5, Settings{}},
+        {"right on the language", 5, keys(false, false, false, true), 5,
+         Settings{1.0f, false, 50, 1.0f, 80, LanguageChoice::French}},
+        {"left on the language stays automatic", 5, keys(false, false, true, false), 5, Settings{}},
     };
     for (const Case& c : cases) {
         int row = c.row;
@@ -62,6 +65,7 @@ TEST(SettingsPanel, UpAndDownChooseTheRowLeftAndRightChangeIt)
         EXPECT_EQ(settings.fieldOfView, c.after.fieldOfView) << c.name;
         EXPECT_EQ(settings.brightness, c.after.brightness) << c.name;
         EXPECT_EQ(settings.volume, c.after.volume) << c.name;
+        EXPECT_EQ(settings.language, c.after.language) << c.name;
     }
 }
 
@@ -71,24 +75,29 @@ TEST(SettingsPanel, LiesUnderThePausePanelAndScalesWithTheWindow)
     expectRect(settingsPanelRect(800, 600), 200, 2, 400, 176, "panel");
     const ScreenRect pause = pausePanelRect(800, 600);
     EXPECT_LE(settingsPanelRect(800, 600).y + settingsPanelRect(800, 600).height, pause.y);
-    expectRect(settingsRowRect(800, 600, 0), 212, 124, 376, 22, "first row");
-    expectRect(settingsRowRect(800, 600, 4), 212, 28, 376, 22, "last row");
-    expectRect(settingsBarRect(800, 600, 0, 1.0f), 421, 131, 90, 8, "full bar");
-    expectRect(settingsBarRect(800, 600, 2, 0.5f), 421, 83, 45, 8, "half bar");
-    expectRect(settingsBarRect(800, 600, 3, 0.0f), 421, 59, 0, 8, "empty bar");
-    expectRect(settingsBarRect(800, 600, 4, 7.0f), 421, 35, 90, 8, "no bar past its end");
+    // Six rows 20 pixels apart from y = 450 of the screen, as the picture
+    // draws them (tools/assets/menus.sh).
+    expectRect(settingsRowRect(800, 600, 0), 212, 132, 376, 18, "first row");
+    expectRect(settingsRowRect(800, 600, 5), 212, 32, 376, 18, "last row");
+    expectRect(settingsBarRect(800, 600, 0, 1.0f), 421, 138, 90, 6, "full bar");
+    expectRect(settingsBarRect(800, 600, 2, 0.5f), 421, 98, 45, 6, "half bar");
+    expectRect(settingsBarRect(800, 600, 3, 0.0f), 421, 78, 0, 6, "empty bar");
+    expectRect(settingsBarRect(800, 600, 4, 7.0f), 421, 58, 90, 6, "no bar past its end");
     // The value after the bar, right-aligned at the row's end: five glyphs
-    // ("100 %") of 17 x 20 / 36 pixels each, within the row, clear of the bar.
+    // ("100 %") of 14 x 20 / 36 pixels each, within the row, clear of the bar.
     const ScreenRect value = settingsValueRect(800, 600, 3, 5);
-    expectRect(value, 533, 54, 47, 17, "brightness value");
+    expectRect(value, 541, 74, 39, 14, "brightness value");
     const ScreenRect bar = settingsBarRect(800, 600, 3, 1.0f);
     EXPECT_GT(value.x, bar.x + bar.width);
     const ScreenRect row = settingsRowRect(800, 600, 3);
     EXPECT_GE(value.y, row.y);
     EXPECT_LE(value.y + value.height, row.y + row.height);
     EXPECT_LE(value.x + value.width, row.x + row.width);
-    expectRect(settingsAnswerRect(800, 600, 1, false), 428, 101, 44, 20, "non");
-    expectRect(settingsAnswerRect(800, 600, 1, true), 519, 101, 44, 20, "oui");
+    expectRect(settingsAnswerRect(800, 600, 1, false), 428, 113, 44, 16, "non");
+    expectRect(settingsAnswerRect(800, 600, 1, true), 519, 113, 44, 16, "oui");
+    expectRect(settingsAnswerRect(800, 600, 5, 0), 384, 33, 46, 16, "auto");
+    expectRect(settingsAnswerRect(800, 600, 5, 1), 436, 33, 74, 16, "français");
+    expectRect(settingsAnswerRect(800, 600, 5, 2), 516, 33, 66, 16, "English");
 
     // Full screen 1920 x 1080: the 4:3 area is 1440 x 1080 from x = 240.
     expectRect(settingsPanelRect(1920, 1080), 240 + 360, 4, 720, 316, "full screen panel");

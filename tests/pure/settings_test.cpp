@@ -228,7 +228,8 @@ TEST(SettingsText, WrittenSettingsReadBackTheSame)
                                         "inverted_look = off\n"
                                         "field_of_view = 50\n"
                                         "brightness = 1\n"
-                                        "volume = 80\n");
+                                        "volume = 80\n"
+                                        "language = auto\n");
 }
 
 TEST(SettingsText, GoodAndBadLines)

@@ -183,6 +183,13 @@ bool launchGame(GameSession& session, const std::string& binary, const std::vect
         // whoever runs the tests.
         setenv("XDG_CONFIG_HOME", (session.workDir + "/config").c_str(), 1);
         setenv("ALSOFT_CONF", soundConfig.c_str(), 1);
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            unsetenv(name);
+        }
+        for (const std::string& entry : session.locale) {
+            const std::size_t equals = entry.find('=');
+            setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
+        }
         std::vector<char*> argv{const_cast<char*>(binary.c_str())};
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));

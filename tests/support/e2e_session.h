@@ -27,6 +27,10 @@ struct GameSession {
     // suppressions of the GL driver, and a leak turns its status into 1.
     bool checkLeaks = false;
     SoundOutput sound = SoundOutput::Null; // read when the game is launched
+    // The game's locale: none of LANGUAGE, LC_ALL, LC_MESSAGES and LANG is
+    // passed on from whoever runs the tests (the game speaks French, its
+    // own), then these "NAME=value" entries are set.
+    std::vector<std::string> locale;
 };
 
 // Starts Xvfb and a scratch directory holding a copy of the source tree's
