@@ -74,11 +74,11 @@ TEST(ValueGlyphs, EveryValueTextIsInThePictureAndUnknownsAreSpaces)
         << "a stray byte";
 }
 
-// tools/make-assets draws the picture from its own copy of the list, and the
-// picture has one cell per glyph.
+// tools/assets/menus.sh (run by tools/make-assets) draws the picture from its
+// own copy of the list, and the picture has one cell per glyph.
 TEST(ValueGlyphs, ThePictureAndTheGeneratorHoldTheSameGlyphs)
 {
-    std::ifstream script(MIREVAULT_SOURCE_DIR "/tools/make-assets");
+    std::ifstream script(MIREVAULT_SOURCE_DIR "/tools/assets/menus.sh");
     std::stringstream text;
     text << script.rdbuf();
     const std::string all = text.str();
