@@ -147,11 +147,13 @@ void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monster
     glCallList(g_maze->mapList); // leaves the maze-unit matrix pushed
 
     // The markers lie on the walls' lines, at their depth: drawn in order,
-    // without the depth test, the player's arrow first.
+    // without the depth test, the player's arrow last. The monster comes to
+    // stand on the player; the arrow over its cross still shows the way
+    // faced, and the cross's arms still stick out past the arrow's edges.
     glDisable(GL_DEPTH_TEST);
     const float markerWidth = std::max(MAP_MARKER_LINE_WIDTH * lineScale, 1.0f);
-    drawPlayerArrow(playerArrow(playerPosition, playerDirection), std::max(markerWidth * 0.5f, 1.0f));
     drawMonsterCross(monsterCross(monsterPosition), markerWidth);
+    drawPlayerArrow(playerArrow(playerPosition, playerDirection), std::max(markerWidth * 0.5f, 1.0f));
     glEnable(GL_DEPTH_TEST);
     glLineWidth(1);
     glPopMatrix();

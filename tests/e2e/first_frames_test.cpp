@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/e2e_session.h"
@@ -65,6 +66,12 @@ Seen seenAt(const std::string& shot, double dx, double dy, double ahead)
 
 // The arrow along a way faced: its body just ahead of the centre, the notch
 // behind, nothing past its tip or behind its barbs.
+bool arrowFacing(const std::string& shot, double dx, double dy)
+{
+    return seenAt(shot, dx, dy, 6.0) == Seen::Green && seenAt(shot, dx, dy, -7.5) == Seen::Parchment &&
+           seenAt(shot, dx, dy, 20.0) == Seen::Parchment && seenAt(shot, dx, dy, -16.0) == Seen::Parchment;
+}
+
 void expectArrowFacing(const std::string& shot, double dx, double dy, const char* way)
 {
     EXPECT_EQ(seenAt(shot, dx, dy, 6.0), Seen::Green) << way << ": the arrow's body";
@@ -90,19 +97,44 @@ TEST_F(FirstFrames, TheMapsArrowPointsTheWayThePlayerFaces)
 {
     ASSERT_TRUE(openSession(session));
     ASSERT_TRUE(launchGame(session, MIREVAULT_BINARY)) << gameStderr(session);
+    int windowX = 0, windowY = 0;
+    std::istringstream(windowGeometry(session)) >> windowX >> windowY;
+    const std::string centre = std::to_string(windowX + 400) + " " + std::to_string(windowY + 300);
     pressKey(session, "space"); // play
     pressKey(session, "space"); // the map
-    // Facing +x, which the mirrored map shows to the left.
-    expectArrowFacing(shot("map-start"), -1.0, 0.0, "+x");
+    // Facing +x, which the mirrored map shows to the left, once the map is
+    // drawn (a slow machine may take a few frames).
+    std::string start = shot("map-start");
+    for (int waited = 0; waited < 5000 && !arrowFacing(start, -1.0, 0.0); waited += 100) {
+        pause(100);
+        start = shot("map-start");
+    }
+    expectArrowFacing(start, -1.0, 0.0, "+x");
 
     // A quarter turn to the right, the map still open: the first motion
     // only sets the reference, then three of 300 pixels turn 30 degrees
-    // each. Facing -y, up on the map.
+    // each. Each is taken once the game has pulled the pointer back to the
+    // centre: a motion sent before that would find the pointer where the
+    // last one left it and move nothing.
+    const auto pulledBack = [&](const char* motion) {
+        std::string at = pointerLocation(session);
+        for (int waited = 0; waited < 5000 && at != centre; waited += 20) {
+            pause(20);
+            at = pointerLocation(session);
+        }
+        ASSERT_EQ(at, centre) << "the game did not pull the pointer back after " << motion;
+    };
     movePointer(session, 401, 300);
-    pause(200);
+    pulledBack("the first motion");
     for (int turn = 0; turn < 3; ++turn) {
         movePointer(session, 700, 300);
-        pause(250);
+        pulledBack("a turn");
     }
-    expectArrowFacing(shot("map-turned"), 0.0, -1.0, "-y");
+    // Facing -y, up on the map, from the next frame drawn on.
+    std::string turned = shot("map-turned");
+    for (int waited = 0; waited < 5000 && !arrowFacing(turned, 0.0, -1.0); waited += 100) {
+        pause(100);
+        turned = shot("map-turned");
+    }
+    expectArrowFacing(turned, 0.0, -1.0, "-y");
 }

@@ -88,9 +88,9 @@ TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
         captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
     EXPECT_TRUE(drainGlErrors().empty());
     // The parchment first: one quad (two triangles from Mesa), 144..656 by 44..556.
-    // Parchment, outline, the player's arrow (its rim's four lines, then its
-    // two triangles) and the monster's two diagonals.
-    ASSERT_EQ(prims.size(), 2u + 20u + 4u + 2u + 2u);
+    // Parchment, outline, the monster's two diagonals and the player's arrow
+    // over them (its rim's four lines, then its two triangles).
+    ASSERT_EQ(prims.size(), 2u + 20u + 2u + 4u + 2u);
     const float corners[4][2] = {{656, 44}, {656, 556}, {144, 556}, {144, 44}};
     int cornersSeen[4] = {0, 0, 0, 0};
     for (int t = 0; t < 2; ++t) {
@@ -134,17 +134,44 @@ TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
     EXPECT_NEAR(overlayY(ring.vertices[0]), 140 + 3 * k, 0.01f);
     EXPECT_NEAR(overlayX(ring.vertices[1]), 240 + k, 0.01f);
     EXPECT_NEAR(overlayY(ring.vertices[1]), 140 + 4 * k, 0.01f);
-    // The player's arrow at (2, 3) facing +x: its rim starts at the tip,
+    // The monster's second diagonal at (4, 1) starts at (x + 0.2, y - 0.2).
+    const FeedbackPrimitive& diagonal = prims[23];
+    ASSERT_NE(diagonal.token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+    EXPECT_NEAR(overlayX(diagonal.vertices[0]), 240 + 4.7f * k, 0.01f);
+    EXPECT_NEAR(overlayY(diagonal.vertices[0]), 140 + 1.3f * k, 0.01f);
+    // The player's arrow at (2, 3) facing +x, drawn last so that the monster
+    // standing on the player hides none of it: its rim starts at the tip,
     // ahead of the cell's centre (2.5, 3.5) along x.
-    const FeedbackPrimitive& rim = prims[22];
+    const FeedbackPrimitive& rim = prims[24];
     EXPECT_NEAR(overlayX(rim.vertices[0]), 240 + (2.5f + 0.32f) * k, 0.01f);
     EXPECT_NEAR(overlayY(rim.vertices[0]), 140 + 3.5f * k, 0.01f);
-    EXPECT_EQ(prims[26].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
-    EXPECT_EQ(prims[27].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
-    // The monster's second diagonal at (4, 1), drawn last, starts at (x + 0.2, y - 0.2).
-    const FeedbackPrimitive& last = prims[29];
-    EXPECT_NEAR(overlayX(last.vertices[0]), 240 + 4.7f * k, 0.01f);
-    EXPECT_NEAR(overlayY(last.vertices[0]), 140 + 1.3f * k, 0.01f);
+    EXPECT_EQ(prims[28].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+    EXPECT_EQ(prims[29].token, static_cast<GLenum>(GL_POLYGON_TOKEN));
+}
+
+// The monster comes to stand on the player: the middle of the player's cell,
+// where the cross's diagonals meet, still shows the arrow's green.
+TEST_F(MazeMap, TheMonsterStandingOnThePlayerLeavesTheArrowSeen)
+{
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    rebuildMapList();
+    drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(2, 3, 0));
+    EXPECT_TRUE(drainGlErrors().empty());
+    // The cell's centre (2.5, 3.5) in maze units, seen through the mirrored
+    // overlay: from the window's bottom left, x = 800 - 240 - 2.5 k and
+    // y = 600 - 140 - 3.5 k.
+    const float k = 320.0f / 7.0f;
+    const int x = static_cast<int>(std::lround(800 - 240 - 2.5f * k)) - 1;
+    const int y = static_cast<int>(std::lround(600 - 140 - 3.5f * k)) - 1;
+    unsigned char block[3 * 3 * 3];
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 3, 3, GL_RGB, GL_UNSIGNED_BYTE, block);
+    for (int i = 0; i < 9; ++i) {
+        const int r = block[3 * i], g = block[3 * i + 1];
+        EXPECT_GT(g, r + 80) << "pixel " << i << ": " << r << ", " << g << " is not the arrow's green";
+    }
 }
 
 TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
@@ -170,7 +197,8 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     EXPECT_EQ(m[0], 1.0f);
     EXPECT_EQ(m[12], 0.0f);
-    // What the map leaves behind: no texturing, no blending, thin lines, red.
+    // What the map leaves behind: no texturing, no blending, thin lines, the
+    // arrow's green.
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     GLfloat width = 0;
@@ -178,9 +206,9 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
     EXPECT_EQ(width, 1.0f);
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
-    EXPECT_EQ(colour[0], 0.85f);
-    EXPECT_EQ(colour[1], 0.05f);
-    EXPECT_EQ(colour[2], 0.05f);
+    EXPECT_EQ(colour[0], 0.12f);
+    EXPECT_EQ(colour[1], 0.85f);
+    EXPECT_EQ(colour[2], 0.2f);
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
 }
 
