@@ -120,8 +120,8 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
                 settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
         }
     }
-    // The values beside the bars, in the same gold; inverted look's and the
-    // language's are their boxed answers.
+    // The values beside the bars, in the same gold and the panel's language;
+    // inverted look's and the language's are their boxed answers.
     if (g_menu->valueGlyphsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(g_menu->valueGlyphsTexture);
@@ -130,7 +130,8 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
             if (setting == SettingRow::InvertedLook || setting == SettingRow::Language) {
                 continue;
             }
-            const std::vector<int> cells = valueGlyphCells(settingValueText(g_settings, setting));
+            const std::vector<int> cells =
+                valueGlyphCells(settingValueText(g_settings, setting, g_menu->language));
             drawValueText(cells, settingsValueRect(windowWidth, windowHeight, row,
                                                    static_cast<int>(cells.size()), place));
         }

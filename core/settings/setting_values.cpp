@@ -6,9 +6,9 @@
 
 namespace {
 
-// A number of hundredths as "units,hundredths"; no locale is asked, so the
-// text is the same on every machine.
-std::string hundredths(long value)
+// A number of hundredths as units, the language's decimal sign and
+// hundredths; no locale is asked, so the text is the same on every machine.
+std::string hundredths(long value, Language language)
 {
     const bool negative = value < 0;
     const long magnitude = negative ? -value : value;
@@ -16,14 +16,15 @@ std::string hundredths(long value)
     if (cents.size() < 2) {
         cents.insert(0, "0");
     }
-    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "," + cents;
+    return (negative ? "-" : "") + std::to_string(magnitude / 100) +
+           (language == Language::English ? "." : ",") + cents;
 }
 
 } // namespace
 
-std::string factorText(float factor)
+std::string factorText(float factor, Language language)
 {
-    return hundredths(std::lround(static_cast<double>(factor) * 100.0));
+    return hundredths(std::lround(static_cast<double>(factor) * 100.0), language);
 }
 
 std::string degreesText(int degrees)
@@ -31,30 +32,34 @@ std::string degreesText(int degrees)
     return std::to_string(degrees) + "\u00b0";
 }
 
-std::string percentText(float share)
+std::string percentText(float share, Language language)
 {
-    return std::to_string(std::lround(static_cast<double>(share) * 100.0)) + " %";
+    return std::to_string(std::lround(static_cast<double>(share) * 100.0)) +
+           (language == Language::English ? "%" : " %");
 }
 
-std::string yesNoText(bool yes)
+std::string yesNoText(bool yes, Language language)
 {
+    if (language == Language::English) {
+        return yes ? "yes" : "no";
+    }
     return yes ? "oui" : "non";
 }
 
-std::string settingValueText(const Settings& settings, SettingRow row)
+std::string settingValueText(const Settings& settings, SettingRow row, Language language)
 {
     const Settings s = clampedSettings(settings);
     switch (row) {
     case SettingRow::Sensitivity:
-        return factorText(s.sensitivity);
+        return factorText(s.sensitivity, language);
     case SettingRow::InvertedLook:
-        return yesNoText(s.invertedLook);
+        return yesNoText(s.invertedLook, language);
     case SettingRow::FieldOfView:
         return degreesText(s.fieldOfView);
     case SettingRow::Brightness:
-        return percentText(s.brightness);
+        return percentText(s.brightness, language);
     case SettingRow::Volume:
-        return percentText(static_cast<float>(s.volume) / 100.0f);
+        return percentText(static_cast<float>(s.volume) / 100.0f, language);
     case SettingRow::Language:
         // As the panel's picture names the three answers.
         switch (s.language) {

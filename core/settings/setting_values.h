@@ -1,24 +1,26 @@
 // What the settings panel writes beside each setting: its value as a player
-// reads it ("1,00", "50°", "100 %", "non"). Pure functions of the value
-// alone, one per kind of value, in the game's language (French), so that
-// another language is one more parameter.
+// reads it in the panel's language ("1,00", "50°", "100 %", "non" in French;
+// "1.00", "50°", "100%", "no" in English). Pure functions of the value and
+// the language, one per kind of value.
 #pragma once
 
 #include <string>
 
+#include "core/language/language.h"
 #include "core/settings/settings.h"
 
-// A factor with two decimals and a decimal comma: 1.0 is "1,00", 0.315
-// "0,31" (rounded to the nearest hundredth).
-std::string factorText(float factor);
-// Whole degrees: 50 is "50°".
+// A factor with two decimals, rounded to the nearest hundredth: with a
+// decimal comma in French (1.0 is "1,00", 0.315 "0,31"), a point in English
+// ("1.00", "0.31").
+std::string factorText(float factor, Language language);
+// Whole degrees, in either language: 50 is "50°".
 std::string degreesText(int degrees);
-// A share of the normal, in whole percent with a space before the sign:
-// 1.0 is "100 %", 0.5 "50 %".
-std::string percentText(float share);
-// "oui" or "non".
-std::string yesNoText(bool yes);
+// A share of the normal in whole percent: French puts a space before the
+// sign (1.0 is "100 %"), English none ("100%").
+std::string percentText(float share, Language language);
+// "oui" or "non"; "yes" or "no".
+std::string yesNoText(bool yes, Language language);
 // The value of one row of the panel: sensitivity as a factor, inverted look
 // as yes or no, the field of view in degrees, brightness in percent of the
 // normal lamp and the volume in percent.
-std::string settingValueText(const Settings& settings, SettingRow row);
+std::string settingValueText(const Settings& settings, SettingRow row, Language language);

@@ -8,50 +8,54 @@
 #include "core/screens/value_glyphs.h"
 #include "core/settings/setting_values.h"
 
-TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsIt)
+TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsItInThePanelsLanguage)
 {
     const struct {
         const char* name;
         Settings settings;
         SettingRow row;
-        const char* text;
+        const char* french;
+        const char* english;
     } cases[] = {
-        {"default sensitivity", Settings{}, SettingRow::Sensitivity, "1,00"},
-        {"lowest sensitivity", Settings{0.25f, false, 50, 1.0f}, SettingRow::Sensitivity, "0,25"},
-        {"a cube-root step", Settings{1.2599211f, false, 50, 1.0f}, SettingRow::Sensitivity, "1,26"},
-        {"a step below 1", Settings{0.31498f, false, 50, 1.0f}, SettingRow::Sensitivity, "0,31"},
-        {"highest sensitivity", Settings{4.0f, false, 50, 1.0f}, SettingRow::Sensitivity, "4,00"},
-        {"look not inverted", Settings{}, SettingRow::InvertedLook, "non"},
-        {"look inverted", Settings{1.0f, true, 50, 1.0f}, SettingRow::InvertedLook, "oui"},
-        {"default field of view", Settings{}, SettingRow::FieldOfView, "50\u00b0"},
-        {"widest field of view", Settings{1.0f, false, 90, 1.0f}, SettingRow::FieldOfView, "90\u00b0"},
-        {"default brightness", Settings{}, SettingRow::Brightness, "100 %"},
-        {"darkest", Settings{1.0f, false, 50, 0.5f}, SettingRow::Brightness, "50 %"},
-        {"a step up", Settings{1.0f, false, 50, 1.25f}, SettingRow::Brightness, "125 %"},
-        {"brightest", Settings{1.0f, false, 50, 2.0f}, SettingRow::Brightness, "200 %"},
-        {"default volume", Settings{}, SettingRow::Volume, "80 %"},
-        {"silent", Settings{1.0f, false, 50, 1.0f, 0}, SettingRow::Volume, "0 %"},
-        {"loudest", Settings{1.0f, false, 50, 1.0f, 100}, SettingRow::Volume, "100 %"},
+        {"default sensitivity", Settings{}, SettingRow::Sensitivity, "1,00", "1.00"},
+        {"lowest sensitivity", Settings{0.25f, false, 50, 1.0f}, SettingRow::Sensitivity, "0,25", "0.25"},
+        {"a cube-root step", Settings{1.2599211f, false, 50, 1.0f}, SettingRow::Sensitivity, "1,26", "1.26"},
+        {"a step below 1", Settings{0.31498f, false, 50, 1.0f}, SettingRow::Sensitivity, "0,31", "0.31"},
+        {"highest sensitivity", Settings{4.0f, false, 50, 1.0f}, SettingRow::Sensitivity, "4,00", "4.00"},
+        {"look not inverted", Settings{}, SettingRow::InvertedLook, "non", "no"},
+        {"look inverted", Settings{1.0f, true, 50, 1.0f}, SettingRow::InvertedLook, "oui", "yes"},
+        {"default field of view", Settings{}, SettingRow::FieldOfView, "50\u00b0", "50\u00b0"},
+        {"widest field of view", Settings{1.0f, false, 90, 1.0f}, SettingRow::FieldOfView, "90\u00b0",
+         "90\u00b0"},
+        {"default brightness", Settings{}, SettingRow::Brightness, "100 %", "100%"},
+        {"darkest", Settings{1.0f, false, 50, 0.5f}, SettingRow::Brightness, "50 %", "50%"},
+        {"a step up", Settings{1.0f, false, 50, 1.25f}, SettingRow::Brightness, "125 %", "125%"},
+        {"brightest", Settings{1.0f, false, 50, 2.0f}, SettingRow::Brightness, "200 %", "200%"},
+        {"default volume", Settings{}, SettingRow::Volume, "80 %", "80%"},
+        {"silent", Settings{1.0f, false, 50, 1.0f, 0}, SettingRow::Volume, "0 %", "0%"},
+        {"loudest", Settings{1.0f, false, 50, 1.0f, 100}, SettingRow::Volume, "100 %", "100%"},
         // What is shown is what is played: a value out of range shows its end.
-        {"out of range", Settings{9.0f, false, 120, 0.0f}, SettingRow::FieldOfView, "90\u00b0"},
-        {"out of range, brightness", Settings{9.0f, false, 120, 0.0f}, SettingRow::Brightness, "50 %"},
+        {"out of range", Settings{9.0f, false, 120, 0.0f}, SettingRow::FieldOfView, "90\u00b0", "90\u00b0"},
+        {"out of range, brightness", Settings{9.0f, false, 120, 0.0f}, SettingRow::Brightness, "50 %", "50%"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(settingValueText(c.settings, c.row), c.text) << c.name;
+        EXPECT_EQ(settingValueText(c.settings, c.row, Language::French), c.french) << c.name;
+        EXPECT_EQ(settingValueText(c.settings, c.row, Language::English), c.english) << c.name;
     }
-    // The pieces on their own, as another language's panel will use them.
-    EXPECT_EQ(factorText(0.999f), "1,00");
-    EXPECT_EQ(factorText(0.006f), "0,01");
-    EXPECT_EQ(percentText(0.8f), "80 %");
+    // The pieces on their own.
+    EXPECT_EQ(factorText(0.999f, Language::French), "1,00");
+    EXPECT_EQ(factorText(0.006f, Language::English), "0.01");
+    EXPECT_EQ(percentText(0.8f, Language::French), "80 %");
     EXPECT_EQ(degreesText(40), "40\u00b0");
-    EXPECT_EQ(yesNoText(true), "oui");
+    EXPECT_EQ(yesNoText(true, Language::French), "oui");
+    EXPECT_EQ(yesNoText(false, Language::English), "no");
 }
 
 TEST(ValueGlyphs, EveryValueTextIsInThePictureAndUnknownsAreSpaces)
 {
     // Every character a value can take has its own cell (0 is the space).
-    for (const char* text :
-         {"0,25", "1,26", "4,00", "40\u00b0", "90\u00b0", "50 %", "200 %", "0 %", "80 %", "non", "oui"}) {
+    for (const char* text : {"0,25", "1,26", "4,00", "0.25", "4.00", "40\u00b0", "90\u00b0", "50 %", "200 %",
+                             "0 %", "80 %", "80%", "non", "oui", "no", "yes"}) {
         for (int cell : valueGlyphCells(text)) {
             if (cell == 0) {
                 continue;
