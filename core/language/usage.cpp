@@ -32,8 +32,10 @@ std::string usageText()
               "  --version      affiche la version, sans lancer le jeu\n"
               "\n"
               "Les autres arguments vont au jeu, dont la bibliothèque GLUT lit les options\n"
-              "de X habituelles, comme -display et -geometry. Les touches sont décrites\n"
-              "dans l’aide du jeu et dans mirevault(6).\n");
+              "de X habituelles, comme -display et -geometry LxH+X+Y ; sans -geometry, la\n"
+              "fenêtre s’ouvre en 800 x 600 pixels, à 80 pixels du coin en haut à gauche\n"
+              "de l’écran. Les touches sont décrites dans l’aide du jeu et dans\n"
+              "mirevault(6).\n");
 }
 
 void printUsage()
