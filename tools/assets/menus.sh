@@ -390,7 +390,7 @@ make_title() {
     convert "$img" -fill none -stroke 'rgba(168,132,72,0.6)' -strokewidth $((2 * S)) \
         -draw "line $(corners 250 258 550 258)" -fill 'rgba(168,132,72,0.8)' -stroke none \
         -draw "polygon $(corners 400 251 407 258) $(corners 400 265 393 258)" "$img"
-    put "$img" "z ou w : monter      s : descendre      espace : valider      r : réglages" "$sans" 17 '#9a9080' South 0 28 760
+    put "$img" "z, w ou ↑ : monter    s ou ↓ : descendre    espace, Entrée ou clic : valider    r : réglages" "$sans" 17 '#9a9080' South 0 28 760
 
     local entries=("Jouer" "Aide" "Quitter") files=(menuJeu menuAide menuQuitter)
     local sel k y
