@@ -48,6 +48,9 @@ void endWithTheWindow()
         return;
     }
     g_leaving = true;
+    // The renderer's threads may still be drawing the last frame into the
+    // window's buffers; the clean-up at exit frees them under the threads.
+    glFinish();
     std::exit(0);
 }
 
