@@ -28,13 +28,29 @@ class MenuInput : public ::testing::TestWithParam<bool> {
     }
     void TearDown() override { closeSession(session); }
 
+    // How far the window is from a picture once the game has drawn what the
+    // last key or motion asked for: a busy machine (or a sanitizer build)
+    // may take a few frames, so the window is looked at again for up to 3 s
+    // until it shows the picture.
     double distanceTo(const std::string& name, const std::string& picture)
     {
         const std::string path = session.workDir + "/" + name + ".png";
-        EXPECT_TRUE(screenshot(session, path));
-        const double d = imageDifference(path, DATA + picture);
-        EXPECT_GE(d, 0.0) << name;
-        return d < 0.0 ? 1.0 : d;
+        double d = 1.0;
+        for (int waited = 0; waited <= 3000; waited += 100) {
+            if (waited > 0) {
+                pause(100);
+            }
+            EXPECT_TRUE(screenshot(session, path));
+            d = imageDifference(path, DATA + picture);
+            EXPECT_GE(d, 0.0) << name;
+            if (d < 0.0) {
+                return 1.0;
+            }
+            if (d < SAME_PICTURE) {
+                break;
+            }
+        }
+        return d;
     }
 
     GameSession session;
