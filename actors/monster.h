@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "math/vector3f.h"
-#include "model/obj_loader.h"
+#include "render/obj_loader.h"
 
 struct Monster {
     Vector3f position;            // cell-centred, as the player's; z is 0

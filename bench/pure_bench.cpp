@@ -10,7 +10,7 @@
 #include "actors/monster.h"
 #include "actors/movement.h"
 #include "actors/player.h"
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"

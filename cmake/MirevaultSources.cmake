@@ -1,106 +1,71 @@
 # Which of the game's sources go to which library. Shared by the game's build
 # and the fuzz build (tests/fuzz), so that both compile the same pure code.
 #
-# Every .cpp under the source folders below is found, at any depth. A source
-# is pure (computes, and no more) unless its file name is in
-# MIREVAULT_GL_SOURCES (it submits to GL, GLUT, DevIL, OpenAL or libsndfile,
-# or calls what does)
-# or in MIREVAULT_PROGRAM_SOURCES (the programs' own pieces). Names are file
-# names without folders, so a file may move within the folders freely; two
-# sources may not share a name. A new source is pure until it is listed.
+# A source's folder says where it goes, never a list of file names. The
+# folders are given lowest first: a folder includes only from folders before
+# it (tools/include-graph checks that, and that no pure folder includes a GL,
+# GLUT, DevIL, X11, OpenAL or libsndfile header).
+# - The pure folders only compute (cells, quads, routes, moves, rects,
+#   decisions, the settings file): mirevault_pure, which links no GL.
+# - The GL folders draw (render/) and run the window and the devices
+#   (shell/): mirevault_game, built on the pure library.
+# Every .cpp under a folder is found, at any depth, so a new source needs no
+# change here. The programs' own pieces are the two exceptions below.
 
-set(MIREVAULT_SOURCE_FOLDERS actors core math maze model path resources sound)
-
-set(MIREVAULT_GL_SOURCES
-  camera.cpp
-  clock.cpp
-  focus.cpp
-  frame.cpp
-  game_sound.cpp
-  game_step.cpp
-  generation.cpp
-  geometry_lists.cpp
-  gl_check.cpp
-  hud.cpp
-  key_callbacks.cpp
-  language_switch.cpp
-  leak_check.cpp
-  light_material.cpp
-  map_view.cpp
-  maze_draw.cpp
-  menu.cpp
-  monster_model.cpp
-  obj_loader.cpp
-  path_list.cpp
-  pause.cpp
-  pause_screen.cpp
-  pointer_hold.cpp
-  projections.cpp
-  player.cpp
-  scene_target.cpp
-  scheduler.cpp
-  screen_quad.cpp
-  startup.cpp
-  swap_interval.cpp
-  settings_keys.cpp
-  settings_screen.cpp
-  sound_clip.cpp
-  sound_device.cpp
-  texture_registry.cpp
-  warm_up.cpp
-  window.cpp
-  window_loss.cpp)
+set(MIREVAULT_PURE_FOLDERS math language resources model maze path actors sound game)
+set(MIREVAULT_GL_FOLDERS render shell)
+set(MIREVAULT_SOURCE_FOLDERS ${MIREVAULT_PURE_FOLDERS} ${MIREVAULT_GL_FOLDERS})
 
 # main.cpp makes each program; shader_loader.cpp is compiled once per program,
 # the one piece in which the two builds differ.
-set(MIREVAULT_PROGRAM_SOURCES main.cpp shader_loader.cpp)
+set(MIREVAULT_MAIN_SOURCE shell/main.cpp)
+set(MIREVAULT_SHADER_LOADER_SOURCE render/shader_loader.cpp)
 
-# mirevault_sources(<root>): sets, in the caller's scope, MIREVAULT_PURE_FILES,
-# MIREVAULT_GL_FILES and, for each program source, MIREVAULT_<NAME>_FILE
-# (MIREVAULT_MAIN_FILE, MIREVAULT_SHADER_LOADER_FILE) as full paths.
-function(mirevault_sources root)
+# mirevault_folder_sources(<root> <variable> <folder>...): the .cpp files
+# under those folders of <root>, at any depth, as full paths.
+function(mirevault_folder_sources root variable)
   set(globs)
-  foreach(folder IN LISTS MIREVAULT_SOURCE_FOLDERS)
+  foreach(folder IN LISTS ARGN)
     list(APPEND globs ${root}/${folder}/*.cpp)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
 
-  set(pure)
-  set(gl)
-  set(seen)
-  foreach(source IN LISTS sources)
-    get_filename_component(name ${source} NAME)
-    if(name IN_LIST seen)
-      message(FATAL_ERROR "Two sources are named ${name}; the libraries are assigned by file name.")
-    endif()
-    list(APPEND seen ${name})
-    if(name IN_LIST MIREVAULT_GL_SOURCES)
-      list(APPEND gl ${source})
-    elseif(name IN_LIST MIREVAULT_PROGRAM_SOURCES)
-      get_filename_component(stem ${source} NAME_WE)
-      string(TOUPPER ${stem} stem)
-      set(MIREVAULT_${stem}_FILE ${source} PARENT_SCOPE)
-    else()
-      list(APPEND pure ${source})
+# mirevault_sources(<root>): sets, in the caller's scope, MIREVAULT_PURE_FILES,
+# MIREVAULT_GL_FILES (the programs' own pieces left out), MIREVAULT_MAIN_FILE
+# and MIREVAULT_SHADER_LOADER_FILE, as full paths.
+function(mirevault_sources root)
+  mirevault_folder_sources(${root} pure ${MIREVAULT_PURE_FOLDERS})
+  mirevault_folder_sources(${root} gl ${MIREVAULT_GL_FOLDERS})
+  set(main ${root}/${MIREVAULT_MAIN_SOURCE})
+  set(loader ${root}/${MIREVAULT_SHADER_LOADER_SOURCE})
+  foreach(source IN ITEMS ${main} ${loader})
+    if(NOT source IN_LIST gl)
+      message(FATAL_ERROR "${source} is named in cmake/MirevaultSources.cmake but is not there.")
     endif()
   endforeach()
-  # A listed name that matches no file is a renamed or removed source: the
-  # list must follow it.
-  foreach(name IN LISTS MIREVAULT_GL_SOURCES MIREVAULT_PROGRAM_SOURCES)
-    if(NOT name IN_LIST seen)
-      message(FATAL_ERROR "${name} is listed in cmake/MirevaultSources.cmake but no source has that name.")
-    endif()
-  endforeach()
+  list(REMOVE_ITEM gl ${main} ${loader})
   set(MIREVAULT_PURE_FILES ${pure} PARENT_SCOPE)
   set(MIREVAULT_GL_FILES ${gl} PARENT_SCOPE)
+  set(MIREVAULT_MAIN_FILE ${main} PARENT_SCOPE)
+  set(MIREVAULT_SHADER_LOADER_FILE ${loader} PARENT_SCOPE)
 endfunction()
 
 # mirevault_public_headers(<root> <folder>): makes <folder> hold one link per
 # source folder, so that an include folder of <folder> offers the game's
-# headers by their usual names ("core/globals.h") and nothing else of the
-# repository (not bench/, not tests/).
+# headers by their usual names ("game/globals.h") and nothing else of the
+# repository (not bench/, not tests/). A link left by an older layout, to a
+# folder that is no longer one of them, is removed.
 function(mirevault_public_headers root folder)
   file(MAKE_DIRECTORY ${folder})
+  file(GLOB links ${folder}/*)
+  foreach(link IN LISTS links)
+    get_filename_component(name ${link} NAME)
+    if(IS_SYMLINK ${link} AND NOT name IN_LIST MIREVAULT_SOURCE_FOLDERS)
+      file(REMOVE ${link})
+    endif()
+  endforeach()
   foreach(name IN LISTS MIREVAULT_SOURCE_FOLDERS)
     set(link ${folder}/${name})
     if(IS_SYMLINK ${link})

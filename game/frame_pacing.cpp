@@ -1,6 +1,6 @@
 // Deciding the pace of play from swap times: the display's own pace when its
 // swap waits for it, else sleeps to one display period per step.
-#include "core/frame_pacing.h"
+#include "game/frame_pacing.h"
 
 #include <algorithm>
 #include <cmath>

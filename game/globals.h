@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/settings/settings.h"
+#include "game/settings/settings.h"
 
 struct FullScreenSwitch;
 struct KeyboardState;

@@ -1,10 +1,10 @@
 // Key tables of the one keyboard, written by the GLUT callbacks and read by
 // the game step.
-#include "core/keyboard.h"
+#include "game/keyboard.h"
 
 #include <memory>
 
-#include "core/globals.h"
+#include "game/globals.h"
 
 namespace {
 

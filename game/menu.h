@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/language/language.h"
-#include "core/screens/picture_files.h"
+#include "language/language.h"
+#include "game/picture_files.h"
 
 // MenuState::screen values
 constexpr int SCREEN_PLAY = 0;

@@ -1,9 +1,9 @@
 // The menus' input table and the title entries' places on the picture.
-#include "core/menu_input.h"
+#include "game/menu_input.h"
 
-#include "core/key_codes.h"
-#include "core/screens/menu.h"
-#include "core/screens/screen_layout.h"
+#include "game/key_codes.h"
+#include "game/menu.h"
+#include "game/screen_layout.h"
 
 namespace {
 

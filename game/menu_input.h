@@ -4,7 +4,7 @@
 // of menuOutcome says where the selection goes and whether it is confirmed.
 #pragma once
 
-#include "core/keyboard.h"
+#include "game/keyboard.h"
 
 // Character codes of the keys that confirm as space does: Return, and the
 // keypad's Enter, which GLUT reports as a carriage return too.

@@ -1,5 +1,5 @@
 // Where the pause panel goes in the window.
-#include "core/screens/pause_layout.h"
+#include "game/pause_layout.h"
 
 #include <cmath>
 

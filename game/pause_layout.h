@@ -1,7 +1,7 @@
 // Where the pause panel goes in the window. No GL here.
 #pragma once
 
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 // The panel picture's size in the 800 x 600 screen the pictures are made for.
 constexpr int PAUSE_PANEL_WIDTH = 400;

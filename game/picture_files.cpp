@@ -1,7 +1,7 @@
 // The menu pictures' files and sizes.
-#include "core/screens/picture_files.h"
+#include "game/picture_files.h"
 
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 namespace {
 

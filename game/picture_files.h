@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/language/language.h"
+#include "language/language.h"
 
 // The menu pictures, in the order of MenuState's screens (SCREEN_PLAY to
 // SCREEN_GAME_OVER), then the two panels.

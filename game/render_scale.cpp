@@ -1,6 +1,6 @@
 // Choosing the render scale from frame costs: a median over the frames drawn
 // at the current scale, one tenth at a time, with a hold after every change.
-#include "core/render_scale.h"
+#include "game/render_scale.h"
 
 #include <algorithm>
 #include <cmath>

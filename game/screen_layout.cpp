@@ -1,5 +1,5 @@
 // The 4:3 area of the 2D screens and the heart size, from the window size.
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 #include <algorithm>
 

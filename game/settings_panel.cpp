@@ -1,10 +1,10 @@
 // The settings panel's keys and layout.
-#include "core/screens/settings_panel.h"
+#include "game/settings_panel.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/screens/value_glyphs.h"
+#include "game/value_glyphs.h"
 
 namespace {
 

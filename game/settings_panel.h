@@ -3,8 +3,8 @@
 // answers lie in the window. No GL.
 #pragma once
 
-#include "core/screens/screen_layout.h"
-#include "core/settings/settings.h"
+#include "game/screen_layout.h"
+#include "game/settings/settings.h"
 
 // The panel picture's place in the 800 x 600 screen the pictures are made
 // for, from the top left: under the pause panel, or over the title menu's

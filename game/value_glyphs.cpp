@@ -1,5 +1,5 @@
 // Finding a text's glyphs in the values' picture.
-#include "core/screens/value_glyphs.h"
+#include "game/value_glyphs.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Reading the player's language from the locale, as gettext does.
-#include "core/language/language.h"
+#include "language/language.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,5 +1,5 @@
 // Reading gettext's compiled catalogues and looking the console's texts up.
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 #include <unistd.h>
 

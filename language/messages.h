@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/language/language.h"
+#include "language/language.h"
 
 // A compiled catalogue's translations, French text to translated text.
 struct MessageCatalogue {

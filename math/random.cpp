@@ -1,7 +1,7 @@
 // The linear congruential generator of the C standard's example, which gives
 // 0 to 32767 everywhere (Debian's rand runs to 2^31 - 1 and would make every
 // draw take its span's last value).
-#include "core/random.h"
+#include "math/random.h"
 
 #include <algorithm>
 

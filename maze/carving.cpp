@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 
 void initBorder(MazeGrid& maze)
 {

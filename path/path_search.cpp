@@ -3,7 +3,7 @@
 // search.
 #include "path/path_search.h"
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 #include <iostream>
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include <GL/glu.h>
 
 #include "actors/player.h"
-#include "core/globals.h"
+#include "game/globals.h"
 
 void applyCamera()
 {

@@ -1,7 +1,7 @@
 // One frame of the game: frame-rate title, clear, projection, then the menu
 // picture or the lit scene and its overlay (darkened under the pause panel
 // while paused), and the swap.
-#include "core/frame.h"
+#include "render/frame.h"
 
 #include <GL/glew.h>
 #include <GL/glut.h>
@@ -12,26 +12,26 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "actors/view_frustum.h"
-#include "core/clock.h"
-#include "core/frame_pacing.h"
-#include "core/globals.h"
-#include "core/light_material.h"
-#include "core/render_scale.h"
-#include "core/scene_target.h"
-#include "core/scheduler.h"
-#include "core/screens/hud.h"
-#include "core/screens/menu.h"
-#include "core/screens/pause_screen.h"
-#include "core/screens/projections.h"
-#include "core/screens/screen_layout.h"
-#include "core/screens/settings_screen.h"
-#include "core/startup.h"
-#include "core/swap_interval.h"
-#include "core/warm_up.h"
-#include "maze/map_view.h"
-#include "maze/maze_draw.h"
+#include "shell/clock.h"
+#include "game/frame_pacing.h"
+#include "game/globals.h"
+#include "render/light_material.h"
+#include "game/render_scale.h"
+#include "render/scene_target.h"
+#include "shell/scheduler.h"
+#include "render/hud.h"
+#include "game/menu.h"
+#include "render/pause_screen.h"
+#include "render/projections.h"
+#include "game/screen_layout.h"
+#include "render/settings_screen.h"
+#include "shell/startup.h"
+#include "shell/swap_interval.h"
+#include "shell/warm_up.h"
+#include "render/map_view.h"
+#include "render/maze_draw.h"
 #include "maze/maze_grid.h"
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 namespace {
 

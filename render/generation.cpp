@@ -1,14 +1,14 @@
 // Setting up a new game's maze, in a fixed order: the grid and its collision
 // grid first, then the textures, then the lists that draw it.
-#include "maze/generation.h"
+#include "render/generation.h"
 
 #include <GL/glew.h>
 
-#include "core/globals.h"
+#include "game/globals.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
-#include "maze/geometry_lists.h"
-#include "resources/texture_registry.h"
+#include "render/geometry_lists.h"
+#include "render/texture_registry.h"
 
 void generateMaze()
 {

@@ -1,13 +1,13 @@
 // Compiling the maze's quads into display lists, with the state each list
 // puts in force every time it is called.
-#include "maze/geometry_lists.h"
+#include "render/geometry_lists.h"
 
 #include <GL/glew.h>
 
 #include <vector>
 
 #include "maze/geometry.h"
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 namespace {
 

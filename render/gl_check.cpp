@@ -1,14 +1,14 @@
 // Debug and test builds: GL errors found at the end of a draw function go to
 // the installed report, or to standard error; never does the game stop.
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 #include <GL/glew.h>
 
 #include <cstdio>
 
-#include "core/globals.h"
+#include "game/globals.h"
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 #ifdef MIREVAULT_GL_CHECKS
 void checkGlErrors(const char* where)

@@ -1,16 +1,16 @@
 // Hearts for the lives left and the blood of the last touch, fading over
 // the 1.5 s of game time that the player is spared after it.
-#include "core/screens/hud.h"
+#include "render/hud.h"
 
 #include <GL/glew.h>
 
 #include "actors/player.h"
-#include "core/globals.h"
-#include "core/rules/timing.h"
-#include "core/screens/screen_layout.h"
-#include "core/screens/screen_quad.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "game/rules/timing.h"
+#include "game/screen_layout.h"
+#include "render/screen_quad.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The player's lamp and the two materials, sent to GL's fixed-function state;
 // the maze's shaders read them back from there.
-#include "core/light_material.h"
+#include "render/light_material.h"
 
 #include <GL/glew.h>
 
 #include <memory>
 
-#include "core/globals.h"
+#include "game/globals.h"
 
 LightSource makeGameLight()
 {

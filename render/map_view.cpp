@@ -1,17 +1,17 @@
 // The top-down map: a parchment with the discovered walls, compiled when the
 // map is opened, and the two markers drawn over it every frame.
-#include "maze/map_view.h"
+#include "render/map_view.h"
 
 #include <GL/glew.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "core/globals.h"
+#include "game/globals.h"
 #include "maze/map_markers.h"
 #include "maze/map_segments.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Drawing the maze's three lists through the phong program, each surface with
 // its own texture on unit 0.
-#include "maze/maze_draw.h"
+#include "render/maze_draw.h"
 
 #include <GL/glew.h>
 
-#include "core/globals.h"
+#include "game/globals.h"
 #include "maze/geometry.h"
-#include "maze/geometry_lists.h"
+#include "render/geometry_lists.h"
 #include "maze/maze_grid.h"
 #include "maze/visibility.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

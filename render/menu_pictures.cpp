@@ -1,6 +1,6 @@
 // The menu pictures: which one is shown, what space does on each, and the
 // quad that shows it.
-#include "core/screens/menu.h"
+#include "game/menu.h"
 
 #include <GL/glew.h>
 
@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/globals.h"
-#include "core/language/language_switch.h"
-#include "core/language/messages.h"
-#include "core/screens/projections.h"
-#include "core/screens/screen_layout.h"
-#include "core/screens/screen_quad.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "shell/language_switch.h"
+#include "language/messages.h"
+#include "render/projections.h"
+#include "game/screen_layout.h"
+#include "render/screen_quad.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "actors/monster.h"
-#include "core/globals.h"
-#include "model/obj_loader.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "render/obj_loader.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Compiling the normalised OBJ model into one display list.
-#include "model/obj_loader.h"
+#include "render/obj_loader.h"
 
 #include <GL/glew.h>
 
 #include <iostream>
 #include <vector>
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 #include "model/obj_parser.h"
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Compiling a route into the maze's guide-line display list.
-#include "path/path_list.h"
+#include "render/path_list.h"
 
 #include <GL/glew.h>
 
 #include "path/path_line.h"
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 unsigned int buildPathList(MazeGrid& maze, const Path* path)
 {

@@ -1,16 +1,16 @@
 // The paused frame: a translucent black sheet over the play frame and the
 // panel picture in its middle.
-#include "core/screens/pause_screen.h"
+#include "render/pause_screen.h"
 
 #include <GL/glew.h>
 
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "core/screens/pause_layout.h"
-#include "core/screens/projections.h"
-#include "core/screens/screen_quad.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "game/pause_layout.h"
+#include "render/projections.h"
+#include "render/screen_quad.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 void drawPauseScreen(int windowWidth, int windowHeight)
 {

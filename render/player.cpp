@@ -2,8 +2,8 @@
 // lives and the two images the HUD shows for it.
 #include "actors/player.h"
 
-#include "core/globals.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "render/texture_registry.h"
 
 Player::Player(float x, float y) : position(x, y, 0.0f), direction(1.0f, 0.0f, 0.0f)
 {

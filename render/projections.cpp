@@ -1,5 +1,5 @@
 // Loading the game's projections: the matrices and the viewport together.
-#include "core/screens/projections.h"
+#include "render/projections.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "actors/view_frustum.h"
-#include "core/globals.h"
-#include "core/settings/settings.h"
+#include "game/globals.h"
+#include "game/settings/settings.h"
 
 namespace {
 

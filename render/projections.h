@@ -3,7 +3,7 @@
 // of the 2D screens. Each leaves the model-view matrix current and identity.
 #pragma once
 
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 // Width over height of the play view; a window with no height yet (or
 // minimised to none) counts as one pixel high, so the aspect stays finite.

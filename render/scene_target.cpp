@@ -1,10 +1,10 @@
 // One framebuffer object for the scene drawn at a lower resolution, kept
 // for the run and resized with the scale.
-#include "core/scene_target.h"
+#include "render/scene_target.h"
 
 #include <GL/glew.h>
 
-#include "resources/gl_check.h"
+#include "render/gl_check.h"
 
 namespace {
 

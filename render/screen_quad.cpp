@@ -1,10 +1,10 @@
 // The whole-screen picture quad.
-#include "core/screens/screen_quad.h"
+#include "render/screen_quad.h"
 
 #include <GL/glew.h>
 
-#include "core/screens/screen_layout.h"
-#include "resources/gl_check.h"
+#include "game/screen_layout.h"
+#include "render/gl_check.h"
 
 void drawPictureQuad(float width, float height)
 {

@@ -3,7 +3,7 @@
 // whole window.
 #pragma once
 
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 // Submits the textured quad from (0, 0) to (width, height), the picture
 // upright in the menu's and the overlay's projections.

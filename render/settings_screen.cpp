@@ -1,21 +1,21 @@
 // Drawing the settings panel.
-#include "core/screens/settings_screen.h"
+#include "render/settings_screen.h"
 
 #include <GL/glew.h>
 
 #include <cstddef>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "core/screens/pause_screen.h"
-#include "core/screens/screen_quad.h"
-#include "core/screens/settings_panel.h"
-#include "core/screens/value_glyphs.h"
-#include "core/settings/setting_values.h"
-#include "core/settings/settings.h"
-#include "resources/gl_check.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "render/pause_screen.h"
+#include "render/screen_quad.h"
+#include "game/settings_panel.h"
+#include "game/value_glyphs.h"
+#include "game/settings/setting_values.h"
+#include "game/settings/settings.h"
+#include "render/gl_check.h"
+#include "render/texture_registry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and over the title menu when the player opens it there.
 #pragma once
 
-#include "core/screens/settings_panel.h"
+#include "game/settings_panel.h"
 
 // How much the title menu is darkened under the settings panel: enough to
 // show it waits, little enough that its entries stay readable.

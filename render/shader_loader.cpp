@@ -2,7 +2,7 @@
 // with WITH_GEOMETRY_PARAMETERS the driver must also offer
 // GL_EXT_geometry_shader4 and every program gets its three geometry
 // parameters before linking.
-#include "resources/shader_loader.h"
+#include "render/shader_loader.h"
 
 #include <GL/glew.h>
 
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 namespace {
 

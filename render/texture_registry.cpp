@@ -1,7 +1,7 @@
 // The texture registry: DevIL decodes image files, the registry uploads them
 // as GL textures, and the game refers to them only by the small identifiers
 // handed out here.
-#include "resources/texture_registry.h"
+#include "render/texture_registry.h"
 
 #include <GL/glew.h>
 
@@ -12,8 +12,8 @@
 #include <limits>
 #include <memory>
 
-#include "core/globals.h"
-#include "core/language/messages.h"
+#include "game/globals.h"
+#include "language/messages.h"
 #include "resources/file_bytes.h"
 
 namespace {

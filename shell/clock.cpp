@@ -1,11 +1,11 @@
 // GLUT's elapsed time, or a test's driven clock; and the game time of play.
-#include "core/clock.h"
+#include "shell/clock.h"
 
 #include <GL/glut.h>
 
 #include <chrono>
 
-#include "core/globals.h"
+#include "game/globals.h"
 
 namespace {
 ClockSource g_clockSource = nullptr;

@@ -1,5 +1,5 @@
 // Asking the X server where the keyboard focus is.
-#include "core/focus.h"
+#include "shell/focus.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

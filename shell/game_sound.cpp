@@ -1,5 +1,5 @@
 // The game's sound step on the globals, and the device's life.
-#include "core/game_sound.h"
+#include "shell/game_sound.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,12 +9,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/focus.h"
-#include "core/globals.h"
-#include "core/language/messages.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "sound/sound_device.h"
+#include "shell/focus.h"
+#include "game/globals.h"
+#include "language/messages.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/sound_device.h"
 #include "sound/sound_mix.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The game step: menu navigation, the paused step, or one step of play
 // (movement, monster, touch, item and goal), then the keys are aged and a
 // redraw is asked for.
-#include "core/game_step.h"
+#include "shell/game_step.h"
 
 #include <GL/glut.h>
 
@@ -11,28 +11,28 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/clock.h"
-#include "core/focus.h"
-#include "core/game_sound.h"
-#include "core/globals.h"
-#include "core/key_codes.h"
-#include "core/keyboard.h"
-#include "core/menu_input.h"
-#include "core/pause.h"
-#include "core/pointer_hold.h"
-#include "core/rules/game_deal.h"
-#include "core/rules/play_step.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "core/settings_keys.h"
-#include "core/warm_up.h"
-#include "core/window.h"
-#include "maze/generation.h"
-#include "maze/map_view.h"
+#include "shell/clock.h"
+#include "shell/focus.h"
+#include "shell/game_sound.h"
+#include "game/globals.h"
+#include "game/key_codes.h"
+#include "game/keyboard.h"
+#include "game/menu_input.h"
+#include "shell/pause.h"
+#include "shell/pointer_hold.h"
+#include "game/rules/game_deal.h"
+#include "game/rules/play_step.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/settings_keys.h"
+#include "shell/warm_up.h"
+#include "shell/window.h"
+#include "render/generation.h"
+#include "render/map_view.h"
 #include "maze/maze_grid.h"
-#include "path/path_list.h"
+#include "render/path_list.h"
 #include "path/path_search.h"
-#include "resources/texture_registry.h"
+#include "render/texture_registry.h"
 #include "sound/sound_mix.h"
 
 namespace {

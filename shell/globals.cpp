@@ -1,17 +1,17 @@
 // Definitions of the game's shared state.
-#include "core/globals.h"
+#include "game/globals.h"
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/keyboard.h"
-#include "core/light_material.h"
-#include "core/render_scale.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "core/window.h"
+#include "game/keyboard.h"
+#include "render/light_material.h"
+#include "game/render_scale.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/window.h"
 #include "maze/maze_grid.h"
-#include "resources/texture_registry.h"
-#include "sound/sound_device.h"
+#include "render/texture_registry.h"
+#include "shell/sound_device.h"
 #include "sound/sound_mix.h"
 
 int g_windowWidth = 0;

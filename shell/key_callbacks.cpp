@@ -1,14 +1,14 @@
 // Key and pointer events reach the tables and wake the game for the step that
 // reads them.
-#include "core/key_callbacks.h"
+#include "shell/key_callbacks.h"
 
 #include "actors/player.h"
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "core/warm_up.h"
-#include "core/window.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/warm_up.h"
+#include "shell/window.h"
 
 void keyDownWaking(unsigned char key, int x, int y)
 {

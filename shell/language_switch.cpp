@@ -1,13 +1,13 @@
 // Switching the console and the pictures between the game's languages.
-#include "core/language/language_switch.h"
+#include "shell/language_switch.h"
 
 #include <clocale>
 #include <iostream>
 
-#include "core/globals.h"
-#include "core/language/language.h"
-#include "core/language/messages.h"
-#include "core/screens/menu.h"
+#include "game/globals.h"
+#include "language/language.h"
+#include "language/messages.h"
+#include "game/menu.h"
 
 namespace {
 

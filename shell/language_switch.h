@@ -3,7 +3,7 @@
 // changes, the console and the menu pictures together.
 #pragma once
 
-#include "core/language/language.h"
+#include "language/language.h"
 
 // Takes the locale from the environment (setlocale(LC_ALL, "")), keeping C
 // numbers for the files the game reads and writes, and makes the console

@@ -1,5 +1,5 @@
 // The end-of-game leak check of sanitizer builds.
-#include "core/leak_check.h"
+#include "shell/leak_check.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 

@@ -1,20 +1,20 @@
 // The pause: play held still under the panel until the player comes back.
-#include "core/pause.h"
+#include "shell/pause.h"
 
 #include <GL/glut.h>
 
 #include "actors/player.h"
-#include "core/frame.h"
-#include "core/game_sound.h"
-#include "core/globals.h"
-#include "core/key_codes.h"
-#include "core/keyboard.h"
-#include "core/pointer_hold.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "core/settings_keys.h"
-#include "core/window.h"
-#include "core/window_loss.h"
+#include "render/frame.h"
+#include "shell/game_sound.h"
+#include "game/globals.h"
+#include "game/key_codes.h"
+#include "game/keyboard.h"
+#include "shell/pointer_hold.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/settings_keys.h"
+#include "shell/window.h"
+#include "shell/window_loss.h"
 
 void setPaused(bool paused)
 {

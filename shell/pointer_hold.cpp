@@ -1,6 +1,6 @@
 // Holding the pointer in the game window through an X pointer grab confined
 // to the window, on the connection GLX already holds.
-#include "core/pointer_hold.h"
+#include "shell/pointer_hold.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

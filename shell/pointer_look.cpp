@@ -3,8 +3,8 @@
 // installs; outside play it leaves both alone. No GL here: the GLUT shell hands in glutWarpPointer.
 #include "actors/player.h"
 
-#include "core/globals.h"
-#include "core/screens/menu.h"
+#include "game/globals.h"
+#include "game/menu.h"
 
 namespace {
 

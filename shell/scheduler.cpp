@@ -1,15 +1,15 @@
 // The game's sleep and the menus' pace: which of GLUT's callbacks runs the
 // next step, if any.
-#include "core/scheduler.h"
+#include "shell/scheduler.h"
 
 #include <GL/glut.h>
 
 #include <cstdio>
 
-#include "core/clock.h"
-#include "core/frame_pacing.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
+#include "shell/clock.h"
+#include "game/frame_pacing.h"
+#include "game/globals.h"
+#include "game/menu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the window title, and the record of all of it that g_scheduler holds.
 #pragma once
 
-#include "core/frame_pacing.h"
+#include "game/frame_pacing.h"
 
 // Everything that decides when a step runs and how the frames are counted.
 // One instance for the whole run, g_scheduler (core/globals.h).

@@ -1,15 +1,15 @@
 // Reading the settings panel's keys and keeping what they change.
-#include "core/settings_keys.h"
+#include "shell/settings_keys.h"
 
 #include <GL/glut.h>
 
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/language/language_switch.h"
-#include "core/screens/menu.h"
-#include "core/screens/settings_panel.h"
-#include "core/settings/settings.h"
-#include "core/settings/settings_file.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "shell/language_switch.h"
+#include "game/menu.h"
+#include "game/settings_panel.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_file.h"
 #include "sound/sound_mix.h"
 
 namespace {

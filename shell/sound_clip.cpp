@@ -1,7 +1,7 @@
 // Decoding the game's sound files through libsndfile.
-#include "sound/sound_clip.h"
+#include "shell/sound_clip.h"
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 #include <fcntl.h>
 #include <sndfile.h>

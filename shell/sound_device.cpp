@@ -1,11 +1,11 @@
 // Submitting the game's mix to OpenAL.
-#include "sound/sound_device.h"
+#include "shell/sound_device.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "core/language/messages.h"
-#include "sound/sound_clip.h"
+#include "language/messages.h"
+#include "shell/sound_clip.h"
 
 namespace {
 

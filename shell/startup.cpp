@@ -1,18 +1,18 @@
 // The start-up sequence shared by the game, its GL tests and its benchmark.
-#include "core/startup.h"
+#include "shell/startup.h"
 
 #include <memory>
 
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/light_material.h"
-#include "core/random.h"
-#include "core/scheduler.h"
-#include "core/screens/menu.h"
-#include "core/window.h"
-#include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "render/light_material.h"
+#include "math/random.h"
+#include "shell/scheduler.h"
+#include "game/menu.h"
+#include "shell/window.h"
+#include "render/shader_loader.h"
+#include "render/texture_registry.h"
 
 namespace {
 

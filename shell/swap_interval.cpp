@@ -1,10 +1,10 @@
 // Swap interval and refresh rate through GLEW's GLX entry points.
-#include "core/swap_interval.h"
+#include "shell/swap_interval.h"
 
 #include <GL/glew.h>
 #include <GL/glxew.h>
 
-#include "core/render_scale.h"
+#include "game/render_scale.h"
 
 bool requestSwapInterval()
 {

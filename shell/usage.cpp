@@ -1,14 +1,14 @@
 // The program's help text.
-#include "core/language/usage.h"
+#include "shell/usage.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
-#include "core/globals.h"
-#include "core/language/language.h"
-#include "core/language/messages.h"
-#include "core/settings/settings_file.h"
+#include "game/globals.h"
+#include "language/language.h"
+#include "language/messages.h"
+#include "game/settings/settings_file.h"
 
 bool helpAsked(int argc, char** argv)
 {

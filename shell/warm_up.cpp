@@ -1,6 +1,6 @@
 // The warm-up while the title is first shown: a GLUT timer runs one step at
 // a time, so that keys are still taken between steps.
-#include "core/warm_up.h"
+#include "shell/warm_up.h"
 
 #include <GL/glew.h>
 #include <GL/glut.h>
@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/clock.h"
-#include "core/frame.h"
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/startup.h"
-#include "core/window.h"
+#include "shell/clock.h"
+#include "render/frame.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "shell/startup.h"
+#include "shell/window.h"
 
 namespace {
 

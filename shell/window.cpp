@@ -1,5 +1,5 @@
 // The one game window and the GL state fixed for the whole run.
-#include "core/window.h"
+#include "shell/window.h"
 
 #include <GL/glew.h>
 #include <GL/glut.h>
@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "actors/player.h"
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/light_material.h"
-#include "core/pointer_hold.h"
-#include "core/screens/projections.h"
+#include "shell/clock.h"
+#include "game/globals.h"
+#include "render/light_material.h"
+#include "shell/pointer_hold.h"
+#include "render/projections.h"
 
 namespace {
 

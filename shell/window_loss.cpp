@@ -2,7 +2,7 @@
 // it ends, with status 0, as when the player closes the window. Freeglut ends
 // the game only for a close asked through the window manager; a window that
 // another program destroyed, or a server that died, is the game's to notice.
-#include "core/window_loss.h"
+#include "shell/window_loss.h"
 
 #include <GL/glut.h>
 #include <GL/glx.h>
@@ -18,7 +18,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The draws that deal a game, in the order every game has drawn them.
-#include "core/rules/game_deal.h"
+#include "game/rules/game_deal.h"
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/random.h"
+#include "math/random.h"
 
 namespace {
 constexpr int MONSTER_SPAN = 4;

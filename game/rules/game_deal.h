@@ -2,7 +2,7 @@
 // monster and the item, and the monster's first target. No GL.
 #pragma once
 
-#include "core/rules/play_step.h"
+#include "game/rules/play_step.h"
 #include "math/vector3f.h"
 
 // The monster's start: its row, then its column, each drawn from 1 to 4.

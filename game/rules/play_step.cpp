@@ -1,6 +1,6 @@
 // The rules of one step of play, in the order the game has always applied
 // them: map toggle, walk, quit, the monster's hunt, touch, item or goal.
-#include "core/rules/play_step.h"
+#include "game/rules/play_step.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "actors/monster.h"
 #include "actors/movement.h"
 #include "actors/player.h"
-#include "core/random.h"
-#include "core/rules/timing.h"
+#include "math/random.h"
+#include "game/rules/timing.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
 

@@ -1,5 +1,5 @@
 // The settings panel's value texts.
-#include "core/settings/setting_values.h"
+#include "game/settings/setting_values.h"
 
 #include <cmath>
 #include <string>

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/language/language.h"
-#include "core/settings/settings.h"
+#include "game/settings/settings.h"
+#include "language/language.h"
 
 // A factor with two decimals, rounded to the nearest hundredth: with a
 // decimal comma in French (1.0 is "1,00", 0.315 "0,31"), a point in English

@@ -1,5 +1,5 @@
 // The player's settings, their steps and what they mean to the game.
-#include "core/settings/settings.h"
+#include "game/settings/settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "core/language/language.h"
+#include "language/language.h"
 
 // Every setting at its default is the game as it always played.
 struct Settings {

@@ -1,5 +1,5 @@
 // The settings file: its place, its reading and its safe rewriting.
-#include "core/settings/settings_file.h"
+#include "game/settings/settings_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,10 +13,10 @@
 #include <iostream>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/language/messages.h"
-#include "core/settings/settings_folder.h"
-#include "core/settings/settings_text.h"
+#include "game/globals.h"
+#include "language/messages.h"
+#include "game/settings/settings_folder.h"
+#include "game/settings/settings_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/settings/settings.h"
+#include "game/settings/settings.h"
 
 // $XDG_CONFIG_HOME/mirevault/settings, or ~/.config/mirevault/settings when
 // that is unset, empty or not an absolute path; "" when there is no home

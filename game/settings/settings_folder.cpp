@@ -1,5 +1,5 @@
 // Folders, links and leftovers around the settings file.
-#include "core/settings/settings_folder.h"
+#include "game/settings/settings_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>

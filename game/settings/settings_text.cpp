@@ -1,12 +1,12 @@
 // Reading and writing the settings file's "name = value" lines.
-#include "core/settings/settings_text.h"
+#include "game/settings/settings_text.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 
-#include "core/language/messages.h"
+#include "language/messages.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/settings.h"
+#include "game/settings/settings.h"
 
 // One line of a settings text that was not taken as written.
 struct SettingsProblem {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/settings/settings.h"
-#include "core/settings/settings_text.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_text.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "core/window.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "shell/window.h"
 #include "maze/maze_grid.h"
-#include "resources/texture_registry.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

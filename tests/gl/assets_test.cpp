@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
+#include "render/shader_loader.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

@@ -10,9 +10,9 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
+#include "render/frame.h"
+#include "game/globals.h"
+#include "game/menu.h"
 #include "maze/maze_grid.h"
 #include "model/obj_parser.h"
 #include "support/play_view.h"

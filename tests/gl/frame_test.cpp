@@ -9,12 +9,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/clock.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/screens/hud.h"
-#include "core/screens/menu.h"
-#include "core/window.h"
+#include "shell/clock.h"
+#include "render/frame.h"
+#include "game/globals.h"
+#include "render/hud.h"
+#include "game/menu.h"
+#include "shell/window.h"
 #include "maze/maze_grid.h"
 
 namespace {

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "core/clock.h"
-#include "core/frame_pacing.h"
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/pause.h"
-#include "core/random.h"
-#include "core/render_scale.h"
-#include "core/scheduler.h"
-#include "core/startup.h"
-#include "core/window.h"
+#include "shell/clock.h"
+#include "game/frame_pacing.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "shell/pause.h"
+#include "math/random.h"
+#include "game/render_scale.h"
+#include "shell/scheduler.h"
+#include "shell/startup.h"
+#include "shell/window.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
-#include "resources/shader_loader.h"
+#include "render/shader_loader.h"
 
 int g_testNow = 0;
 std::map<int, int> g_scriptedDraws;

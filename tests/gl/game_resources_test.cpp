@@ -14,11 +14,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
+#include "render/frame.h"
+#include "game/globals.h"
+#include "game/menu.h"
 #include "maze/maze_grid.h"
-#include "resources/texture_registry.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/screens/screen_quad.h"
+#include "game/globals.h"
+#include "render/screen_quad.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

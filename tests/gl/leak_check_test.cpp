@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/leak_check.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "shell/leak_check.h"
 
 namespace {
 

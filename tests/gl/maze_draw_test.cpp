@@ -13,15 +13,15 @@
 
 #include <unistd.h>
 
-#include "core/globals.h"
-#include "core/random.h"
-#include "maze/generation.h"
+#include "game/globals.h"
+#include "math/random.h"
+#include "render/generation.h"
 #include "maze/geometry.h"
-#include "maze/maze_draw.h"
+#include "render/maze_draw.h"
 #include "maze/maze_grid.h"
 #include "maze_view.h"
-#include "resources/shader_loader.h"
-#include "resources/texture_registry.h"
+#include "render/shader_loader.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

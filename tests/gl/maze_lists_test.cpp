@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
-#include "maze/geometry_lists.h"
+#include "render/geometry_lists.h"
 #include "maze_view.h"
 #include "support/gl_fixture.h"
 #include "support/mazes.h"

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/random.h"
+#include "game/globals.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
-#include "maze/map_view.h"
+#include "render/map_view.h"
 #include "maze/maze_grid.h"
-#include "resources/texture_registry.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

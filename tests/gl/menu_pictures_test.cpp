@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 
 namespace {

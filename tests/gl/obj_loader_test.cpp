@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/obj_loader.h"
+#include "render/obj_loader.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

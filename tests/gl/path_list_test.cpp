@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "maze/maze_grid.h"
-#include "path/path_list.h"
+#include "render/path_list.h"
 #include "support/gl_fixture.h"
 #include "support/routes.h"
 

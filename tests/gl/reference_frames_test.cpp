@@ -16,12 +16,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/clock.h"
-#include "core/frame.h"
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "core/window.h"
+#include "shell/clock.h"
+#include "render/frame.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "shell/window.h"
 #include "window_pixels.h"
 
 namespace {

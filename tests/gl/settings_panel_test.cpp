@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/pause.h"
-#include "core/screens/menu.h"
-#include "core/screens/settings_panel.h"
-#include "core/screens/settings_screen.h"
-#include "core/settings/settings.h"
-#include "core/settings/settings_file.h"
-#include "core/settings/settings_text.h"
+#include "render/frame.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "shell/pause.h"
+#include "game/menu.h"
+#include "game/settings_panel.h"
+#include "render/settings_screen.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_file.h"
+#include "game/settings/settings_text.h"
 
 namespace {
 

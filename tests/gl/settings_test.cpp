@@ -9,12 +9,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/light_material.h"
-#include "core/screens/menu.h"
-#include "core/settings/settings.h"
-#include "core/window.h"
+#include "render/frame.h"
+#include "game/globals.h"
+#include "render/light_material.h"
+#include "game/menu.h"
+#include "game/settings/settings.h"
+#include "shell/window.h"
 #include "support/play_view.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/shader_loader.h"
+#include "render/shader_loader.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

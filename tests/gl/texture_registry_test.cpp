@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "resources/texture_registry.h"
+#include "game/globals.h"
+#include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

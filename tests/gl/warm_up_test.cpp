@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "actors/monster.h"
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/random.h"
-#include "core/screens/menu.h"
-#include "core/warm_up.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "math/random.h"
+#include "game/menu.h"
+#include "shell/warm_up.h"
 #include "game_fixture.h"
 #include "maze/maze_grid.h"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/globals.h"
-#include "core/window.h"
+#include "game/globals.h"
+#include "shell/window.h"
 #include "math/angles.h"
 #include "support/gl_fixture.h"
 

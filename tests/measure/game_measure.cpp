@@ -4,10 +4,10 @@
 // under X (tools/with-xvfb build/tests/mirevault_measure).
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/frame.h"
-#include "core/game_step.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
+#include "render/frame.h"
+#include "shell/game_step.h"
+#include "game/globals.h"
+#include "game/menu.h"
 #include "gl/game_fixture.h"
 #include "maze/maze_grid.h"
 #include <cstdio>

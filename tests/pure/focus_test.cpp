@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/focus.h"
+#include "shell/focus.h"
 
 TEST(KeyboardFocus, ElsewhereUnlessTheGamesWindowOrThePointersHasTheKeys)
 {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/frame_pacing.h"
+#include "game/frame_pacing.h"
 
 namespace {
 

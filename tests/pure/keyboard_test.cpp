@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
-#include "core/keyboard.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
 
 namespace {
 

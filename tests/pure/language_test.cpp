@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/language/language.h"
-#include "core/language/messages.h"
-#include "core/settings/settings.h"
-#include "core/settings/settings_text.h"
+#include "language/language.h"
+#include "language/messages.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"

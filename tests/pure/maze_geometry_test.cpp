@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
 #include "maze/map_segments.h"

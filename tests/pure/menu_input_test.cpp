@@ -2,10 +2,10 @@
 // screen, and where the title entries lie in windows of any size.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
-#include "core/keyboard.h"
-#include "core/menu_input.h"
-#include "core/screens/menu.h"
+#include "game/globals.h"
+#include "game/keyboard.h"
+#include "game/menu_input.h"
+#include "game/menu.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "core/globals.h"
-#include "core/screens/menu.h"
-#include "core/settings/settings.h"
+#include "game/globals.h"
+#include "game/menu.h"
+#include "game/settings/settings.h"
 #include "math/angles.h"
 
 namespace {

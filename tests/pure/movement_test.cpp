@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actors/movement.h"
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 

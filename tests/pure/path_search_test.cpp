@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "path/path_search.h"
 #include "support/capture.h"

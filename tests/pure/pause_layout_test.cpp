@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/screens/pause_layout.h"
+#include "game/pause_layout.h"
 
 namespace {
 

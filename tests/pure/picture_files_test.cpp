@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/screens/picture_files.h"
+#include "game/picture_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "core/random.h"
+#include "math/random.h"
 
 namespace {
 int alwaysMax(int, int)

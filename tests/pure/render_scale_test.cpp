@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/render_scale.h"
+#include "game/render_scale.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/screens/screen_layout.h"
+#include "game/screen_layout.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/screens/value_glyphs.h"
-#include "core/settings/setting_values.h"
+#include "game/value_glyphs.h"
+#include "game/settings/setting_values.h"
 
 TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsItInThePanelsLanguage)
 {

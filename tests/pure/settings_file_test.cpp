@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/settings/settings.h"
-#include "core/settings/settings_file.h"
-#include "core/settings/settings_text.h"
+#include "game/globals.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_file.h"
+#include "game/settings/settings_text.h"
 #include "support/capture.h"
 
 namespace {

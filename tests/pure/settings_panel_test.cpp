@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/screens/pause_layout.h"
-#include "core/screens/settings_panel.h"
+#include "game/pause_layout.h"
+#include "game/settings_panel.h"
 
 namespace {
 

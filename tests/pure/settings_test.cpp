@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "actors/player.h"
-#include "core/globals.h"
-#include "core/light_material.h"
-#include "core/settings/settings.h"
-#include "core/settings/settings_file.h"
-#include "core/settings/settings_text.h"
+#include "game/globals.h"
+#include "render/light_material.h"
+#include "game/settings/settings.h"
+#include "game/settings/settings_file.h"
+#include "game/settings/settings_text.h"
 #include "support/capture.h"
 
 namespace {

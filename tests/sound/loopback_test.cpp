@@ -12,11 +12,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "core/rules/play_step.h"
+#include "game/rules/play_step.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
-#include "sound/sound_device.h"
+#include "shell/sound_device.h"
 #include "sound/sound_mix.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "actors/player.h"
-#include "core/globals.h"
+#include "game/globals.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/random.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/maze_grid.h"
 
