@@ -1,62 +1,29 @@
-// Definitions of the game's shared state.
+// Definitions of the game's shared state whose records belong to the drawing
+// (the lamp, the materials, the texture registry) and to the shell (the
+// scheduler, the switch of full screen, the sound device); the rules' own are
+// defined in game/globals.cpp. resetPlayState is here because it stops the
+// scheduler's clock of play too.
 #include "game/globals.h"
 
-#include "actors/monster.h"
 #include "actors/player.h"
-#include "game/keyboard.h"
-#include "render/light_material.h"
-#include "game/render_scale.h"
-#include "shell/scheduler.h"
-#include "game/menu.h"
-#include "shell/window.h"
 #include "maze/maze_grid.h"
+#include "actors/monster.h"
+#include "render/light_material.h"
 #include "render/texture_registry.h"
+#include "shell/scheduler.h"
 #include "shell/sound_device.h"
+#include "shell/window.h"
 #include "sound/sound_mix.h"
 
-int g_windowWidth = 0;
-int g_windowHeight = 0;
-
-std::unique_ptr<KeyboardState> g_keyboard;
-unsigned int g_phongProgram = 0;
-unsigned int g_bumpProgram = 0;
 std::unique_ptr<LightSource> g_light;
 std::unique_ptr<Material> g_sceneMaterial;
 std::unique_ptr<Material> g_overlayMaterial;
-std::unique_ptr<MenuState> g_menu;
 std::unique_ptr<TextureRegistry> g_textureRegistry;
 
-std::unique_ptr<MazeGrid> g_maze;
-std::unique_ptr<Player> g_player;
-std::unique_ptr<Monster> g_monster;
-
-bool g_itemCarried = false;
-int g_itemCellX = 0;
-int g_itemCellY = 0;
-int g_goalCellX = 0;
-int g_goalCellY = 0;
-
-int g_gameTime = 0;
-
-bool g_mapView = false;
-bool g_paused = false;
-
-RenderScale g_renderScale = [] {
-    RenderScale scale;
-    scale.fixed = true;
-    return scale;
-}();
 Scheduler g_scheduler;
-MouseLook g_mouseLook;
 FullScreenSwitch g_fullScreenSwitch;
 
-Settings g_settings;
-std::string g_settingsPath;
-bool g_settingsUnwritable = false;
-
 SoundDevice g_sound;
-SoundPacing g_soundPacing;
-SoundCues g_soundCues;
 
 void resetPlayState()
 {
@@ -76,5 +43,3 @@ void resetPlayState()
     g_soundPacing = SoundPacing();
     g_soundCues = SoundCues();
 }
-
-GlErrorReport g_glErrorReport = nullptr;
