@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "math/vector3f.h"
-#include "render/obj_loader.h"
+#include "model/obj_box.h"
 
 struct Monster {
     Vector3f position;            // cell-centred, as the player's; z is 0
@@ -37,10 +37,3 @@ Vector3f monsterBoundsCentre(const Monster& monster);
 // True while the eye stands inside the box of the drawn model, turned to
 // its heading: after a touch, when the monster walks onto the player's cell.
 bool eyeInsideMonster(const Monster& monster, const Vector3f& eye);
-// Draws g_monster with its skin, lit by the fixed-function pipeline.
-void drawMonster();
-// The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
-// program), without the model: what a frame does for a monster out of sight.
-void bindMonsterSkin();
-// Deletes the model's display list; called before a monster is replaced.
-void releaseMonsterList(Monster& monster);

@@ -49,18 +49,10 @@ CameraView cameraView(const Player& player);
 // pixels (halves truncated).
 WindowCentre windowCentre(int width, int height);
 
-// GLUT passive-motion callback: in play, turns g_player by the pointer's
-// distance from the window centre and pulls it back there; the first event
-// after a resync only pulls it back. Outside play (a menu, the pause) it
-// leaves the view and the pointer alone.
-void passiveMotion(int x, int y);
-// Loads g_player's view onto the current (identity) model-view matrix.
-void applyCamera();
-
 // How the pointer is moved: the GLUT shell installs glutWarpPointer, tests
-// one of their own; with none (null) the pointer is left where it is.
+// one of their own (game/pointer_look.h); with none (null) the pointer is
+// left where it is.
 using PointerWarp = void (*)(int x, int y);
-void setPointerWarp(PointerWarp warp);
 
 // What the pointer does to the view, as the game sets it (g_mouseLook).
 struct MouseLook {

@@ -1,6 +1,6 @@
 // Whose the keyboard focus is, from the focus and the game window's place in
 // the tree of windows. No X here.
-#include "shell/focus.h"
+#include "game/focus_rule.h"
 
 #include <algorithm>
 

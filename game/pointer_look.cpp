@@ -1,8 +1,9 @@
 // The pointer callback of mouse look: it turns the player in play and pulls
 // the pointer back to the window centre through the warp the window
 // installs; outside play it leaves both alone. No GL here: the GLUT shell hands in glutWarpPointer.
-#include "actors/player.h"
+#include "game/pointer_look.h"
 
+#include "actors/player.h"
 #include "game/globals.h"
 #include "game/menu.h"
 

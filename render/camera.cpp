@@ -1,4 +1,6 @@
 // The GL side of the first-person view: the view loaded every frame.
+#include "render/camera.h"
+
 #include <GL/glew.h>
 #include <GL/glu.h>
 

@@ -1,6 +1,6 @@
-// One frame of the game: frame-rate title, clear, projection, then the menu
-// picture or the lit scene and its overlay (darkened under the pause panel
-// while paused), and the swap.
+// One frame of the game drawn in the back buffer: clear, projection, then
+// the menu picture or the lit scene and its overlay (darkened under the pause
+// panel while paused). The display callback that shows it is shell/display.
 #include "render/frame.h"
 
 #include <GL/glew.h>
@@ -12,26 +12,24 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "actors/view_frustum.h"
-#include "shell/clock.h"
-#include "game/frame_pacing.h"
 #include "game/globals.h"
-#include "render/light_material.h"
-#include "game/render_scale.h"
-#include "render/scene_target.h"
-#include "shell/scheduler.h"
-#include "render/hud.h"
 #include "game/menu.h"
-#include "render/pause_screen.h"
-#include "render/projections.h"
+#include "game/render_scale.h"
 #include "game/screen_layout.h"
-#include "render/settings_screen.h"
-#include "shell/startup.h"
-#include "shell/swap_interval.h"
-#include "shell/warm_up.h"
+#include "game/steady_clock.h"
+#include "maze/maze_grid.h"
+#include "render/camera.h"
+#include "render/gl_check.h"
+#include "render/hud.h"
+#include "render/light_material.h"
 #include "render/map_view.h"
 #include "render/maze_draw.h"
-#include "maze/maze_grid.h"
-#include "render/gl_check.h"
+#include "render/menu_pictures.h"
+#include "render/monster_model.h"
+#include "render/pause_screen.h"
+#include "render/projections.h"
+#include "render/scene_target.h"
+#include "render/settings_screen.h"
 
 namespace {
 
@@ -135,9 +133,8 @@ void chooseFirstScale(int width, int height)
     restartScale(g_renderScale, firstScaleTenths(softwareRendererInUse(), width, height));
 }
 
-// The frame's drawing, from the clear to the last overlay, in the back
-// buffer; play draws the scene, else the menu. Returns what the scene took
-// to draw, finished, when the scale follows it (else 0).
+} // namespace
+
 double drawFrame(bool play)
 {
     // A window shrunk to nothing still gets a valid projection.
@@ -199,8 +196,6 @@ double drawFrame(bool play)
     return sceneMs;
 }
 
-} // namespace
-
 void drawUnseenPlayFrame()
 {
     if (!g_player || !g_maze || !g_monster) {
@@ -210,36 +205,4 @@ void drawUnseenPlayFrame()
     // clears it. The scale's figures are not kept.
     drawFrame(true);
     glFinish();
-}
-
-void display()
-{
-    const double start = steadyMilliseconds();
-    // The title counts the frames actually drawn: a still screen drawn
-    // once shows a rate near 0.
-    const bool awake = !gameAsleep();
-    countFrame();
-    const bool play = !g_menu->shown;
-    // A menu screen other than the title's picture, or the settings over
-    // it, needs the pictures start-up loads once the title is shown.
-    if (!play && (g_menu->screen != SCREEN_PLAY || g_menu->settingsOpen)) {
-        loadOtherPicturesOfStartUp();
-    }
-    const double sceneMs = drawFrame(play);
-
-    const double beforeSwap = steadyMilliseconds();
-    glutSwapBuffers();
-    const double end = steadyMilliseconds();
-    if (!play) {
-        noteTitleShown();
-    }
-    if (play && awake && !g_paused) {
-        noteSwap(g_scheduler.pacer, end);
-        // A swap that does not wait for the display is work of the frame;
-        // one that may wait for it is not.
-        const bool swapMayWait = g_scheduler.pacer.swapControlled && !g_scheduler.pacer.sleeping;
-        const double frameMs = (swapMayWait ? beforeSwap : end) - start;
-        noteFrameCost(g_renderScale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
-                      frameBudgetMs(g_scheduler.pacer.periodMs));
-    }
 }

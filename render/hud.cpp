@@ -8,8 +8,8 @@
 #include "game/globals.h"
 #include "game/rules/timing.h"
 #include "game/screen_layout.h"
-#include "render/screen_quad.h"
 #include "render/gl_check.h"
+#include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "maze/map_markers.h"
 #include "maze/map_segments.h"
 #include "render/gl_check.h"
+#include "render/monster_model.h"
 #include "render/texture_registry.h"
 
 namespace {

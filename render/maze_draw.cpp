@@ -6,9 +6,9 @@
 
 #include "game/globals.h"
 #include "maze/geometry.h"
-#include "render/geometry_lists.h"
 #include "maze/maze_grid.h"
 #include "maze/visibility.h"
+#include "render/geometry_lists.h"
 #include "render/gl_check.h"
 #include "render/texture_registry.h"
 

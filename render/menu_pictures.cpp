@@ -1,21 +1,19 @@
-// The menu pictures: which one is shown, what space does on each, and the
-// quad that shows it.
-#include "game/menu.h"
+// The menu pictures: which one is shown and the quad that shows it.
+#include "render/menu_pictures.h"
 
 #include <GL/glew.h>
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "game/globals.h"
-#include "shell/language_switch.h"
-#include "language/messages.h"
-#include "render/projections.h"
+#include "game/language_choice.h"
 #include "game/screen_layout.h"
-#include "render/screen_quad.h"
+#include "language/messages.h"
 #include "render/gl_check.h"
+#include "render/projections.h"
+#include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -121,31 +119,6 @@ std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int wind
         }
     }
     return smallPicture(menu, picture);
-}
-
-void menuAction()
-{
-    MenuState& menu = *g_menu;
-    // Each test reads the screen as the tests before it left it.
-    const int entered = menu.screen;
-    if (entered == SCREEN_QUIT) {
-        std::exit(0);
-    }
-    if (entered == SCREEN_PLAY) {
-        menu.shown = false;
-    }
-    if (entered == SCREEN_HELP_PAGE) {
-        menu.screen = SCREEN_PLAY;
-    }
-    if (menu.screen == SCREEN_WIN) {
-        menu.screen = SCREEN_PLAY;
-    }
-    if (menu.screen == SCREEN_GAME_OVER) {
-        menu.screen = SCREEN_PLAY;
-    }
-    if (menu.screen == SCREEN_HELP) {
-        menu.screen = SCREEN_HELP_PAGE;
-    }
 }
 
 void drawMenu()

@@ -1,5 +1,7 @@
 // The monster's model and skin: loaded when a game makes its monster, drawn
 // every frame at its cell facing its heading, released before it is replaced.
+#include "render/monster_model.h"
+
 #include <GL/glew.h>
 
 #include <algorithm>
@@ -7,8 +9,8 @@
 
 #include "actors/monster.h"
 #include "game/globals.h"
-#include "render/obj_loader.h"
 #include "render/gl_check.h"
+#include "render/obj_loader.h"
 #include "render/texture_registry.h"
 
 namespace {

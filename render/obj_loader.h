@@ -4,10 +4,7 @@
 
 #include <string>
 
-// The normalised model's extent, in model units.
-struct ObjBox {
-    float minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
-};
+#include "model/obj_box.h"
 
 // Prints the normalised bounds line and returns the compiled list's name;
 // a missing or malformed file gives a list that draws what could be read,

@@ -7,9 +7,10 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/pause_layout.h"
+#include "render/gl_check.h"
+#include "render/menu_pictures.h"
 #include "render/projections.h"
 #include "render/screen_quad.h"
-#include "render/gl_check.h"
 #include "render/texture_registry.h"
 
 void drawPauseScreen(int windowWidth, int windowHeight)

@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "game/render_scale.h"
 #include "render/gl_check.h"
 
 namespace {
@@ -90,4 +91,9 @@ void stretchSceneTarget(int windowWidth, int windowHeight)
 unsigned int sceneTargetTexture()
 {
     return target.colour;
+}
+
+bool softwareRendererInUse()
+{
+    return isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

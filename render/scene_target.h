@@ -14,3 +14,6 @@ bool bindSceneTarget(int width, int height);
 void stretchSceneTarget(int windowWidth, int windowHeight);
 // The target's texture, 0 while there is none (for tests).
 unsigned int sceneTargetTexture();
+// Whether a scaled scene is worth its target starts from the renderer: true
+// when the current GL renderer rasterises on the processor.
+bool softwareRendererInUse();

@@ -8,13 +8,14 @@
 
 #include "game/globals.h"
 #include "game/menu.h"
-#include "render/pause_screen.h"
-#include "render/screen_quad.h"
-#include "game/settings_panel.h"
-#include "game/value_glyphs.h"
 #include "game/settings/setting_values.h"
 #include "game/settings/settings.h"
+#include "game/settings_panel.h"
+#include "game/value_glyphs.h"
 #include "render/gl_check.h"
+#include "render/menu_pictures.h"
+#include "render/pause_screen.h"
+#include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
 namespace {

@@ -3,8 +3,6 @@
 
 #include <GL/glut.h>
 
-#include <chrono>
-
 #include "game/globals.h"
 
 namespace {
@@ -14,12 +12,6 @@ ClockSource g_clockSource = nullptr;
 int elapsedMilliseconds()
 {
     return g_clockSource ? g_clockSource() : glutGet(GLUT_ELAPSED_TIME);
-}
-
-double steadyMilliseconds()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 void setClockSource(ClockSource source)

@@ -3,12 +3,10 @@
 // steps add up.
 #pragma once
 
+#include "game/steady_clock.h"
+
 // Milliseconds since GLUT started, or the value of the source tests install.
 int elapsedMilliseconds();
-
-// Milliseconds of a steady clock, to the microsecond: the pace of frames and
-// their cost, for which GLUT's whole msec are too coarse. Not the game's time.
-double steadyMilliseconds();
 
 using ClockSource = int (*)();
 // Null restores GLUT's clock.

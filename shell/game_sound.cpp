@@ -9,11 +9,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/focus.h"
 #include "game/globals.h"
-#include "language/messages.h"
-#include "shell/scheduler.h"
 #include "game/menu.h"
+#include "language/messages.h"
+#include "shell/focus.h"
+#include "shell/scheduler.h"
 #include "shell/sound_device.h"
 #include "sound/sound_mix.h"
 

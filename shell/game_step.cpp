@@ -5,39 +5,30 @@
 
 #include <GL/glut.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "shell/focus.h"
-#include "shell/game_sound.h"
 #include "game/globals.h"
 #include "game/key_codes.h"
 #include "game/keyboard.h"
+#include "game/menu.h"
 #include "game/menu_input.h"
+#include "game/rules/play_step.h"
+#include "render/map_view.h"
+#include "shell/clock.h"
+#include "shell/focus.h"
+#include "shell/game_sound.h"
+#include "shell/new_game.h"
 #include "shell/pause.h"
 #include "shell/pointer_hold.h"
-#include "game/rules/game_deal.h"
-#include "game/rules/play_step.h"
 #include "shell/scheduler.h"
-#include "game/menu.h"
 #include "shell/settings_keys.h"
 #include "shell/warm_up.h"
 #include "shell/window.h"
-#include "render/generation.h"
-#include "render/map_view.h"
-#include "maze/maze_grid.h"
-#include "render/path_list.h"
-#include "path/path_search.h"
-#include "render/texture_registry.h"
 #include "sound/sound_mix.h"
 
 namespace {
-
-constexpr std::uint32_t MAZE_SIZE = 7;
 
 bool eitherHeld(char lower, char upper)
 {
@@ -47,13 +38,6 @@ bool eitherHeld(char lower, char upper)
 bool eitherPressed(char lower, char upper)
 {
     return keyPressed(lower) || keyPressed(upper);
-}
-
-// The play step's view of the game being played, through the globals.
-PlayWorld gameWorld()
-{
-    return PlayWorld{*g_maze,     *g_player,   *g_monster,  g_itemCarried, g_itemCellX,
-                     g_itemCellY, g_goalCellX, g_goalCellY, g_mapView,     g_gameTime};
 }
 
 // What the key tables mean for a step of play: z and w ahead (w for QWERTY
@@ -78,25 +62,6 @@ PlayInput readPlayInput()
     input.pause = keyPressed(KEY_ESCAPE);
     input.quit = eitherHeld('p', 'P');
     return input;
-}
-
-// The pictures of the game being replaced: each new game loads its own set,
-// so the old set goes, as its display lists do.
-void releaseGameTextures()
-{
-    if (g_maze) {
-        for (std::int32_t id : {g_maze->wallTexture, g_maze->wallBumpTexture, g_maze->floorTexture,
-                                g_maze->parchmentTexture, g_maze->brickTexture}) {
-            releaseTexture(id);
-        }
-    }
-    if (g_player) {
-        releaseTexture(g_player->heartTexture);
-        releaseTexture(g_player->bloodTexture);
-    }
-    if (g_monster) {
-        releaseTexture(g_monster->texture);
-    }
 }
 
 void menuStep()
@@ -222,47 +187,4 @@ void idle()
         glutPostRedisplay();
     }
     sleepOrWake();
-}
-
-void startNewGame()
-{
-    setPaused(false);
-    releaseGameTextures();
-
-    if (g_maze) {
-        releaseMazeLists(*g_maze);
-    }
-    g_maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
-    generateMaze();
-
-    g_player = std::make_unique<Player>(1.0f, 1.0f);
-
-    const Vector3f monsterStart = dealMonsterStart();
-    if (g_monster) {
-        releaseMonsterList(*g_monster);
-    }
-    g_monster = std::make_unique<Monster>(monsterStart);
-
-    PlayWorld world = gameWorld();
-    dealErrand(world);
-
-    // The map view outlives a game; a new maze needs its own map list before
-    // the next frame draws it.
-    if (g_mapView) {
-        rebuildMapList();
-    }
-}
-
-void onItemPickedUp()
-{
-    PlayWorld world = gameWorld();
-    pickGoalCell(world);
-    layGuideLine();
-}
-
-void layGuideLine()
-{
-    const std::unique_ptr<Path> path = findPath(*g_maze, cellOf(g_player->position.x),
-                                                cellOf(g_player->position.y), g_goalCellX, g_goalCellY);
-    buildPathList(*g_maze, path.get());
 }

@@ -5,9 +5,9 @@
 // scheduler's clock of play too.
 #include "game/globals.h"
 
+#include "actors/monster.h"
 #include "actors/player.h"
 #include "maze/maze_grid.h"
-#include "actors/monster.h"
 #include "render/light_material.h"
 #include "render/texture_registry.h"
 #include "shell/scheduler.h"

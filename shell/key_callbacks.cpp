@@ -5,8 +5,9 @@
 #include "actors/player.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "shell/scheduler.h"
 #include "game/menu.h"
+#include "game/pointer_look.h"
+#include "shell/scheduler.h"
 #include "shell/warm_up.h"
 #include "shell/window.h"
 

@@ -4,14 +4,13 @@
 #include <GL/glut.h>
 
 #include "actors/player.h"
-#include "render/frame.h"
-#include "shell/game_sound.h"
 #include "game/globals.h"
 #include "game/key_codes.h"
 #include "game/keyboard.h"
+#include "game/menu.h"
+#include "shell/game_sound.h"
 #include "shell/pointer_hold.h"
 #include "shell/scheduler.h"
-#include "game/menu.h"
 #include "shell/settings_keys.h"
 #include "shell/window.h"
 #include "shell/window_loss.h"

@@ -6,10 +6,10 @@
 
 #include <cstdio>
 
-#include "shell/clock.h"
 #include "game/frame_pacing.h"
 #include "game/globals.h"
 #include "game/menu.h"
+#include "shell/clock.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "shell/language_switch.h"
 #include "game/menu.h"
-#include "game/settings_panel.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_file.h"
+#include "game/settings_panel.h"
+#include "shell/language_switch.h"
 #include "sound/sound_mix.h"
 
 namespace {

@@ -4,9 +4,7 @@
 // the two programs), which the game finishes once the title is shown.
 #pragma once
 
-// Told the name of each group of start-up steps as it ends; the start-up
-// benchmark times them.
-using StartUpStepDone = void (*)(const char* step);
+#include "shell/startup_rest.h"
 
 // What the title's first frame needs: the light model, GLEW and the shader
 // check; the keyboard tables, the texture registry, the generator seeded
@@ -14,15 +12,6 @@ using StartUpStepDone = void (*)(const char* step);
 // its title picture only. Last, idle becomes the scheduler's step. The
 // window (and its context) must be open.
 void startUpForTitle(StartUpStepDone stepDone = nullptr);
-// The rest of start-up, each part once: the other menu pictures (in their
-// order, right after the title's), then the phong and bump programs; only
-// what startUpForTitle left, and only once. Whatever needs them calls it first.
-void finishStartUp(StartUpStepDone stepDone = nullptr);
-// False from startUpForTitle until finishStartUp has run.
-bool startUpFinished();
-// The first part of finishStartUp alone, the other menu pictures; nothing
-// unless startUpForTitle left them.
-void loadOtherPicturesOfStartUp();
 // The whole start-up at once: startUpForTitle, then finishStartUp.
 void startUpGame(StartUpStepDone stepDone = nullptr);
 // The game-wide objects, in start-up's order: the keyboard tables, the

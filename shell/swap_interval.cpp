@@ -4,8 +4,6 @@
 #include <GL/glew.h>
 #include <GL/glxew.h>
 
-#include "game/render_scale.h"
-
 bool requestSwapInterval()
 {
     Display* display = glXGetCurrentDisplay();
@@ -50,9 +48,4 @@ double displayRefreshHz()
         return 0.0;
     }
     return static_cast<double>(numerator) / denominator;
-}
-
-bool softwareRendererInUse()
-{
-    return isSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }

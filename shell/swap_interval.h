@@ -9,5 +9,3 @@ bool requestSwapInterval();
 // The refresh rate of the display under the game window in Hz, or 0 when the
 // driver does not tell it.
 double displayRefreshHz();
-// True when the current GL renderer rasterises on the processor.
-bool softwareRendererInUse();

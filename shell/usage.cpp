@@ -6,9 +6,9 @@
 #include <iostream>
 
 #include "game/globals.h"
+#include "game/settings/settings_file.h"
 #include "language/language.h"
 #include "language/messages.h"
-#include "game/settings/settings_file.h"
 
 bool helpAsked(int argc, char** argv)
 {

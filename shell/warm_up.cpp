@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "shell/clock.h"
-#include "render/frame.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
-#include "shell/startup.h"
+#include "render/frame.h"
+#include "shell/clock.h"
+#include "shell/new_game.h"
+#include "shell/startup_rest.h"
 #include "shell/window.h"
 
 namespace {

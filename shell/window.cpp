@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "actors/player.h"
-#include "shell/clock.h"
 #include "game/globals.h"
 #include "render/light_material.h"
-#include "shell/pointer_hold.h"
 #include "render/projections.h"
+#include "shell/clock.h"
+#include "shell/pointer_hold.h"
 
 namespace {
 

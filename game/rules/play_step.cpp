@@ -8,8 +8,8 @@
 #include "actors/monster.h"
 #include "actors/movement.h"
 #include "actors/player.h"
-#include "math/random.h"
 #include "game/rules/timing.h"
+#include "math/random.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "game/globals.h"
-#include "language/messages.h"
 #include "game/settings/settings_folder.h"
 #include "game/settings/settings_text.h"
+#include "language/messages.h"
 
 namespace {
 

@@ -13,9 +13,12 @@
 #include "actors/player.h"
 #include "game/globals.h"
 #include "game/menu.h"
-#include "shell/window.h"
+#include "game/pointer_look.h"
 #include "maze/maze_grid.h"
+#include "render/camera.h"
+#include "render/monster_model.h"
 #include "render/texture_registry.h"
+#include "shell/window.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
 

@@ -9,13 +9,13 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
 #include "game/globals.h"
-#include "render/hud.h"
 #include "game/menu.h"
-#include "shell/window.h"
 #include "maze/maze_grid.h"
+#include "render/hud.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/window.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "shell/clock.h"
 #include "game/frame_pacing.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "shell/pause.h"
-#include "math/random.h"
 #include "game/render_scale.h"
-#include "shell/scheduler.h"
-#include "shell/startup.h"
-#include "shell/window.h"
+#include "math/random.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "render/shader_loader.h"
+#include "shell/clock.h"
+#include "shell/game_step.h"
+#include "shell/pause.h"
+#include "shell/scheduler.h"
+#include "shell/startup.h"
+#include "shell/window.h"
 
 int g_testNow = 0;
 std::map<int, int> g_scriptedDraws;

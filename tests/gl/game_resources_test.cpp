@@ -14,11 +14,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "render/frame.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
 #include "render/texture_registry.h"
+#include "shell/display.h"
 #include "support/capture.h"
 
 namespace {

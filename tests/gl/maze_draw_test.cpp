@@ -15,11 +15,11 @@
 
 #include "game/globals.h"
 #include "math/random.h"
-#include "render/generation.h"
 #include "maze/geometry.h"
-#include "render/maze_draw.h"
 #include "maze/maze_grid.h"
 #include "maze_view.h"
+#include "render/generation.h"
+#include "render/maze_draw.h"
 #include "render/shader_loader.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"

@@ -10,8 +10,8 @@
 #include "math/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
-#include "render/geometry_lists.h"
 #include "maze_view.h"
+#include "render/geometry_lists.h"
 #include "support/gl_fixture.h"
 #include "support/mazes.h"
 

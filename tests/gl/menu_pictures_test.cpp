@@ -9,6 +9,7 @@
 
 #include "game/globals.h"
 #include "game/menu.h"
+#include "render/menu_pictures.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 

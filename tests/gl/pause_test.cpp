@@ -12,19 +12,20 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
 #include "game/globals.h"
 #include "game/key_codes.h"
 #include "game/keyboard.h"
-#include "shell/pause.h"
-#include "shell/scheduler.h"
 #include "game/menu.h"
 #include "game/pause_layout.h"
-#include "render/pause_screen.h"
+#include "game/pointer_look.h"
 #include "game/settings_panel.h"
 #include "maze/maze_grid.h"
+#include "render/pause_screen.h"
 #include "render/texture_registry.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/pause.h"
+#include "shell/scheduler.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "render/frame.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
 #include "render/shader_loader.h"
+#include "shell/display.h"
 #include "support/play_view.h"
 
 namespace {

@@ -16,11 +16,12 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
 #include "game/menu.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/game_step.h"
+#include "shell/new_game.h"
 #include "shell/window.h"
 #include "window_pixels.h"
 

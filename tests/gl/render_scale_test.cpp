@@ -11,16 +11,16 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
 #include "game/frame_pacing.h"
 #include "game/globals.h"
-#include "game/render_scale.h"
-#include "render/scene_target.h"
-#include "shell/scheduler.h"
 #include "game/menu.h"
-#include "shell/window.h"
+#include "game/render_scale.h"
 #include "maze/map_segments.h"
+#include "render/scene_target.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/scheduler.h"
+#include "shell/window.h"
 #include "window_pixels.h"
 
 namespace {

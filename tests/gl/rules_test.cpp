@@ -7,16 +7,17 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
-#include "shell/key_callbacks.h"
 #include "game/keyboard.h"
-#include "math/random.h"
 #include "game/menu.h"
+#include "math/random.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/game_step.h"
+#include "shell/key_callbacks.h"
+#include "shell/new_game.h"
 
 namespace {
 

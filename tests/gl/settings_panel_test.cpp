@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "render/frame.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "shell/pause.h"
 #include "game/menu.h"
-#include "game/settings_panel.h"
-#include "render/settings_screen.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_file.h"
 #include "game/settings/settings_text.h"
+#include "game/settings_panel.h"
+#include "render/settings_screen.h"
+#include "shell/display.h"
+#include "shell/pause.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "render/frame.h"
 #include "game/globals.h"
-#include "render/light_material.h"
 #include "game/menu.h"
 #include "game/settings/settings.h"
+#include "render/light_material.h"
+#include "shell/display.h"
 #include "shell/window.h"
 #include "support/play_view.h"
 

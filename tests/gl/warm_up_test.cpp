@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "actors/monster.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
-#include "math/random.h"
 #include "game/menu.h"
-#include "shell/warm_up.h"
 #include "game_fixture.h"
+#include "math/random.h"
 #include "maze/maze_grid.h"
+#include "shell/game_step.h"
+#include "shell/new_game.h"
+#include "shell/warm_up.h"
 
 namespace {
 

@@ -21,18 +21,19 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "shell/clock.h"
-#include "render/frame.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "math/random.h"
 #include "game/menu.h"
-#include "shell/window.h"
+#include "game/pointer_look.h"
 #include "math/angles.h"
+#include "math/random.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
+#include "shell/clock.h"
+#include "shell/display.h"
+#include "shell/game_step.h"
+#include "shell/window.h"
 
 namespace {
 

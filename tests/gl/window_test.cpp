@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "game/globals.h"
-#include "shell/window.h"
 #include "math/angles.h"
+#include "shell/window.h"
 #include "support/gl_fixture.h"
 
 namespace {

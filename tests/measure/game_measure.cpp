@@ -4,12 +4,12 @@
 // under X (tools/with-xvfb build/tests/mirevault_measure).
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "render/frame.h"
-#include "shell/game_step.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "gl/game_fixture.h"
 #include "maze/maze_grid.h"
+#include "shell/display.h"
+#include "shell/game_step.h"
 #include <cstdio>
 #include <fstream>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/focus.h"
+#include "game/focus_rule.h"
 
 TEST(KeyboardFocus, ElsewhereUnlessTheGamesWindowOrThePointersHasTheKeys)
 {

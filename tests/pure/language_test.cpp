@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "language/language.h"
-#include "language/messages.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_text.h"
+#include "language/language.h"
+#include "language/messages.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "game/globals.h"
 #include "game/keyboard.h"
-#include "game/menu_input.h"
 #include "game/menu.h"
+#include "game/menu_input.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "actors/player.h"
 #include "game/globals.h"
 #include "game/menu.h"
+#include "game/pointer_look.h"
 #include "game/settings/settings.h"
 #include "math/angles.h"
 

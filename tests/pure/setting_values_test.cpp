@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/value_glyphs.h"
 #include "game/settings/setting_values.h"
+#include "game/value_glyphs.h"
 
 TEST(SettingValues, EachRowShowsItsValueAsAPlayerReadsItInThePanelsLanguage)
 {

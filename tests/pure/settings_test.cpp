@@ -12,10 +12,10 @@
 
 #include "actors/player.h"
 #include "game/globals.h"
-#include "render/light_material.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_file.h"
 #include "game/settings/settings_text.h"
+#include "render/light_material.h"
 #include "support/capture.h"
 
 namespace {

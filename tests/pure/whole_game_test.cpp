@@ -15,11 +15,11 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
-#include "math/random.h"
 #include "game/rules/game_deal.h"
 #include "game/rules/play_step.h"
 #include "game/rules/timing.h"
 #include "math/angles.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"

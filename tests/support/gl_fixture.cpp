@@ -9,6 +9,7 @@
 
 #include "actors/player.h"
 #include "game/globals.h"
+#include "game/pointer_look.h"
 
 namespace {
 

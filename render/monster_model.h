@@ -1,0 +1,13 @@
+// The monster drawn: its model's display list with its skin, lit by the
+// fixed-function pipeline, and what a frame leaves when it is out of sight.
+#pragma once
+
+#include "actors/monster.h"
+
+// Draws g_monster with its skin, lit by the fixed-function pipeline.
+void drawMonster();
+// The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
+// program), without the model: what a frame does for a monster out of sight.
+void bindMonsterSkin();
+// Deletes the model's display list; called before a monster is replaced.
+void releaseMonsterList(Monster& monster);
