@@ -25,12 +25,12 @@ struct SoundDevice;
 struct SoundPacing;
 struct TextureRegistry;
 
-// Window size in pixels: stored by reshape (core/window), 0 until the window
+// Window size in pixels: stored by reshape (shell/window), 0 until the window
 // is first shown.
 extern int g_windowWidth;
 extern int g_windowHeight;
 
-// Game-wide objects: made by start-up (core/startup) and live until the
+// Game-wide objects: made by start-up (shell/startup) and live until the
 // process ends; never null once start-up has made them.
 extern std::unique_ptr<KeyboardState> g_keyboard; // written by the key callbacks, aged by endFrame
 extern unsigned int g_phongProgram;               // 0 when the program failed to build
@@ -39,12 +39,12 @@ extern std::unique_ptr<LightSource> g_light;      // moved to the player every p
 extern std::unique_ptr<Material> g_sceneMaterial;
 extern std::unique_ptr<Material> g_overlayMaterial;
 extern std::unique_ptr<MenuState> g_menu; // its screen changed by the steps and menuAction
-// Made by initTextures (resources/texture_registry), which start-up calls;
+// Made by initTextures (render/texture_registry), which start-up calls;
 // null until then.
 extern std::unique_ptr<TextureRegistry> g_textureRegistry;
 
 // Objects of one game: null until the first game is set up, then replaced
-// as a whole by every startNewGame (core/game_step). Only touched while the
+// as a whole by every startNewGame (shell/new_game). Only touched while the
 // menu is not shown.
 extern std::unique_ptr<MazeGrid> g_maze;
 extern std::unique_ptr<Player> g_player;
@@ -70,25 +70,25 @@ extern bool g_mapView;
 // Play stands still under the pause panel: set by Escape, a hidden window or
 // the keyboard focus going to another window in play, cleared by Escape or
 // space, by p and by every new game; written only through setPaused
-// (core/pause).
+// (shell/pause).
 extern bool g_paused;
 
-// The scale the 3D scene is drawn at (core/render_scale.h): fixed at the
+// The scale the 3D scene is drawn at (game/render_scale.h): fixed at the
 // whole window, so that tests and benchmarks draw full frames, until main
 // lets it follow what the frames cost.
 extern RenderScale g_renderScale;
 
 // When the game steps: the sleep, the menus' pace, the clock of play and the
-// frame-rate count (core/scheduler). Lives for the run; start-up puts idle in
+// frame-rate count (shell/scheduler). Lives for the run; start-up puts idle in
 // it as the step.
 extern Scheduler g_scheduler;
 
 // What the pointer does to the view (actors/player.h): held still while play
-// is paused (set by core/pause with g_paused), and the pointer warp the GLUT
+// is paused (set by shell/pause with g_paused), and the pointer warp the GLUT
 // shell or a test installs. Read by mouse look; lives for the run.
 extern MouseLook g_mouseLook;
 
-// What a switch to or from full screen leaves to do (core/window). Lives for
+// What a switch to or from full screen leaves to do (shell/window). Lives for
 // the run.
 extern FullScreenSwitch g_fullScreenSwitch;
 
@@ -100,7 +100,7 @@ extern Settings g_settings;
 extern std::string g_settingsPath;
 extern bool g_settingsUnwritable;
 
-// The game's sound (core/game_sound): the OpenAL device that start-up opens,
+// The game's sound (shell/game_sound): the OpenAL device that start-up opens,
 // without context when there is none (the game then plays without sound);
 // the footfalls' pacing, moved on by every sound step; and the cues the
 // steps raise for the next sound step, which clears them. Live for the run.
@@ -115,7 +115,7 @@ extern SoundCues g_soundCues;
 void resetPlayState();
 
 // What a debug or test build does with a GL error found at the end of a draw
-// function (resources/gl_check.h): null prints it on standard error; the GL
+// function (render/gl_check.h): null prints it on standard error; the GL
 // tests install one that fails the running test. Set before the first frame.
 using GlErrorReport = void (*)(unsigned int error, const char* where);
 extern GlErrorReport g_glErrorReport;

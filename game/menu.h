@@ -34,7 +34,7 @@ struct MenuState {
     int settingsRow = 0;                  // the settings panel's chosen row, 0 to SETTING_ROWS - 1
     bool settingsOpen = false;            // the settings panel is shown over the title menu
     // Start-up loads the title picture alone for the first frame, the
-    // others once it is shown (core/startup.h).
+    // others once it is shown (shell/startup.h).
     bool otherPicturesLoaded = false;
     Language language = Language::French;      // the language of the pictures loaded
     Language askedLanguage = Language::French; // the one asked for (French when it has none)

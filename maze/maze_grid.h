@@ -36,7 +36,7 @@ struct MazeGrid {
     unsigned int mapList = 0;
     unsigned int pathList = 0;
     // The first of the lists of each face and each floor square
-    // (maze/geometry_lists.h), 0 while not built; how many there are, and
+    // (render/geometry_lists.h), 0 while not built; how many there are, and
     // how many of them are wall faces.
     unsigned int partLists = 0;
     std::uint32_t partListCount = 0;

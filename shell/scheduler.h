@@ -7,7 +7,7 @@
 #include "game/frame_pacing.h"
 
 // Everything that decides when a step runs and how the frames are counted.
-// One instance for the whole run, g_scheduler (core/globals.h).
+// One instance for the whole run, g_scheduler (game/globals.h).
 struct Scheduler {
     // The game step that GLUT's idle callback and the menu timer run (idle);
     // set at start-up, null until then.
@@ -28,7 +28,7 @@ struct Scheduler {
     // next step. Off until start-up turns it on, like the menus' pace.
     bool playPaced = false;
     bool playTimerPending = false;
-    // The pace of play (core/frame_pacing.h): the display's period, whether
+    // The pace of play (game/frame_pacing.h): the display's period, whether
     // the swap waits for it and whether play sleeps between steps. Made for
     // 60 Hz; start-up sets the display's rate.
     FramePacer pacer;
@@ -63,6 +63,6 @@ void paceMenus();
 // on a still screen).
 void countFrame();
 // From now on play whose swap is seen not to wait for the display steps on a
-// GLUT timer at the display's rate (core/frame_pacing.h) instead of as fast
+// GLUT timer at the display's rate (game/frame_pacing.h) instead of as fast
 // as the machine can draw; start-up turns it on with the menus' pace.
 void pacePlay();

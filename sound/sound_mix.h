@@ -1,6 +1,6 @@
 // What the game sounds like, decided as plain data: which sounds there are,
 // where each plays and how loud, when footsteps fall, and whether the world
-// is heard, paused or stopped. The OpenAL layer (sound/sound_device) only
+// is heard, paused or stopped. The OpenAL layer (shell/sound_device) only
 // submits what this decides. No OpenAL, no files.
 #pragma once
 

@@ -297,7 +297,7 @@ make_pause_panel() {
 # that choose and change. Drawn in place on a whole screen, then cut out
 # along the pane's rounded edge: outside it the picture is clear, so no
 # square plate shows behind the corners. The rows' places are the game's
-# (core/screens/settings_panel.cpp).
+# (game/settings_panel.cpp).
 make_settings_panel() {
     local img="$work/settings.miff" gold='#f0d9a0' body='#e6dcc8' dim='#a89c88'
     backdrop '#d09050' "$img"
@@ -337,7 +337,7 @@ make_settings_panel() {
 }
 
 # valeurs.png: the glyphs the panels write their values with, one cell of
-# 20 x 36 pixels each in one row, in this order (core/screens/value_glyphs.h
+# 20 x 36 pixels each in one row, in this order (game/value_glyphs.h
 # holds the same list): white on clear with a soft dark edge, the game tints
 # them. A glyph is only ever added at the end. The same in every language;
 # drawn larger than the panels show them, so full screen stays sharp.
