@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
+#include "maze/world_point.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ bool eyeInsideMonster(const Monster& monster, const Vector3f& eye)
 {
     // The eye in the model's own frame: from the monster's feet, turned back
     // by the angle the model is drawn at.
-    const float dx = eye.x - (monster.position.x + 0.5f);
-    const float dy = eye.y - (monster.position.y + 0.5f);
+    const float dx = eye.x - worldCoordinate(monster.position.x);
+    const float dy = eye.y - worldCoordinate(monster.position.y);
     const double radians = -static_cast<double>(monsterFacingDegrees(monster.heading)) * RADIANS_PER_DEGREE;
     const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
     const float x = c * dx - s * dy;

@@ -6,6 +6,7 @@
 
 #include "math/angles.h"
 #include "math/quaternion.h"
+#include "maze/world_point.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ CameraView cameraView(const Player& player)
     const Vector3f& p = player.position;
     const Vector3f centre = p + player.direction; // rounded to float before the half-cell shift
     CameraView view;
-    view.eyeX = static_cast<double>(p.x) + 0.5;
-    view.eyeY = static_cast<double>(p.y) + 0.5;
+    view.eyeX = worldCoordinate(static_cast<double>(p.x));
+    view.eyeY = worldCoordinate(static_cast<double>(p.y));
     view.eyeZ = static_cast<double>(EYE_HEIGHT);
-    view.centreX = static_cast<double>(centre.x) + 0.5;
-    view.centreY = static_cast<double>(centre.y) + 0.5;
+    view.centreX = worldCoordinate(static_cast<double>(centre.x));
+    view.centreY = worldCoordinate(static_cast<double>(centre.y));
     view.centreZ = static_cast<double>(centre.z) + static_cast<double>(EYE_HEIGHT);
     view.upX = 0.0;
     view.upY = 0.0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "maze/collision.h"
+#include "maze/world_point.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr float MAX_PIECE_SECONDS = 0.05f;
 // points off the grid (and NaN) itself.
 bool isFree(MazeGrid& maze, const Vector3f& p)
 {
-    return isWalkable(maze, p.x + 0.5f, p.y + 0.5f);
+    return isWalkable(maze, worldCoordinate(p.x), worldCoordinate(p.y));
 }
 
 // One stretch of the walk: the full move, else the slide along y, else the

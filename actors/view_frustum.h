@@ -7,9 +7,9 @@
 #include "math/vector3f.h"
 
 // The play frame's projection: vertical field of view in degrees (the
-// player's setting; this by default), and the near and far planes in maze
-// units.
-constexpr double VIEW_FIELD_OF_VIEW = 50.0;
+// player's setting, this by default: the game as it always looked), and the
+// near and far planes in maze units.
+constexpr int DEFAULT_FIELD_OF_VIEW = 50;
 constexpr double VIEW_NEAR = 0.1;
 constexpr double VIEW_FAR = 1000.0;
 
@@ -26,7 +26,7 @@ struct ViewFrustum {
 
 // The frustum of the view loaded by applyCamera under a perspective of the
 // given aspect (width / height) and vertical field of view in degrees.
-ViewFrustum viewFrustum(const CameraView& view, double aspect, double fieldOfView = VIEW_FIELD_OF_VIEW);
+ViewFrustum viewFrustum(const CameraView& view, double aspect, double fieldOfView = DEFAULT_FIELD_OF_VIEW);
 // True unless the sphere lies wholly outside one of the six planes; a
 // sphere that touches a plane counts as seen.
 bool sphereInView(const ViewFrustum& frustum, const Vector3f& centre, float radius);

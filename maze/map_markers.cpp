@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "maze/map_segments.h"
+#include "maze/world_point.h"
 
 PlayerArrow playerArrow(Vector3f position, Vector3f direction)
 {
-    const float cx = position.x + 0.5f, cy = position.y + 0.5f;
+    const float cx = worldCoordinate(position.x), cy = worldCoordinate(position.y);
     float dx = direction.x, dy = direction.y;
     const float length = std::sqrt(dx * dx + dy * dy);
     if (!(length > 1e-6f)) {
@@ -31,7 +32,7 @@ PlayerArrow playerArrow(Vector3f position, Vector3f direction)
 
 MonsterCross monsterCross(Vector3f position)
 {
-    const float x = position.x + 0.5f, y = position.y + 0.5f;
+    const float x = worldCoordinate(position.x), y = worldCoordinate(position.y);
     const float h = MAP_MARKER_HALF_SIZE;
     return MonsterCross{{x - h, y - h}, {x + h, y + h}, {x + h, y - h}, {x - h, y + h}};
 }

@@ -1,6 +1,8 @@
 // Turning a route into the end points of its guide-line segments.
 #include "path/path_line.h"
 
+#include "maze/world_point.h"
+
 namespace {
 
 // The line floats half a unit above the floor, through the cell's centre.
@@ -9,7 +11,7 @@ constexpr float PATH_LINE_HEIGHT = 0.5f;
 Vector3f cellCentre(std::int32_t cell, std::uint32_t width)
 {
     const std::uint32_t index = static_cast<std::uint32_t>(cell);
-    return Vector3f(static_cast<float>(index % width) + 0.5f, static_cast<float>(index / width) + 0.5f,
+    return Vector3f(worldCoordinate(static_cast<float>(index % width)), worldCoordinate(static_cast<float>(index / width)),
                     PATH_LINE_HEIGHT);
 }
 

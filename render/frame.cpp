@@ -18,6 +18,7 @@
 #include "game/screen_layout.h"
 #include "game/steady_clock.h"
 #include "maze/maze_grid.h"
+#include "maze/world_point.h"
 #include "render/camera.h"
 #include "render/gl_check.h"
 #include "render/hud.h"
@@ -74,7 +75,8 @@ void drawScene(double aspect)
     }
     const int markerX = g_itemCarried ? g_goalCellX : g_itemCellX;
     const int markerY = g_itemCarried ? g_goalCellY : g_itemCellY;
-    const Vector3f marker(markerX + 0.5f, markerY + 0.5f, MARKER_HEIGHT);
+    const Vector3f marker(worldCoordinate(static_cast<float>(markerX)),
+                          worldCoordinate(static_cast<float>(markerY)), MARKER_HEIGHT);
     if (sphereInView(frustum, marker, MARKER_RADIUS)) {
         glPushMatrix();
         glTranslatef(marker.x, marker.y, marker.z);

@@ -9,6 +9,7 @@
 
 #include "actors/monster.h"
 #include "game/globals.h"
+#include "maze/world_point.h"
 #include "render/gl_check.h"
 #include "render/obj_loader.h"
 #include "render/texture_registry.h"
@@ -42,7 +43,8 @@ Monster::Monster(const Vector3f& start) : position(start)
 
 Vector3f monsterBoundsCentre(const Monster& monster)
 {
-    return Vector3f(monster.position.x + 0.5f, monster.position.y + 0.5f, monster.boundsHeight);
+    return Vector3f(worldCoordinate(monster.position.x), worldCoordinate(monster.position.y),
+                    monster.boundsHeight);
 }
 
 void bindMonsterSkin()
@@ -65,7 +67,7 @@ void drawMonster()
     const float degrees = monsterFacingDegrees(monster.heading);
     bindMonsterSkin();
     glPushMatrix();
-    glTranslatef(monster.position.x + 0.5f, monster.position.y + 0.5f, 0.0f);
+    glTranslatef(worldCoordinate(monster.position.x), worldCoordinate(monster.position.y), 0.0f);
     glRotatef(degrees, 0.0f, 0.0f, 1.0f);
     glScalef(MODEL_SCALE, MODEL_SCALE, MODEL_SCALE);
     if (monster.displayList != 0) { // GL refuses list 0 with an error

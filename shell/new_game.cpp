@@ -9,6 +9,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/globals.h"
+#include "game/maze_size.h"
 #include "game/rules/game_deal.h"
 #include "maze/maze_grid.h"
 #include "path/path_search.h"
@@ -20,8 +21,6 @@
 #include "shell/pause.h"
 
 namespace {
-
-constexpr std::uint32_t MAZE_SIZE = 7;
 
 // The pictures of the game being replaced: each new game loads its own set,
 // so the old set goes, as its display lists do.

@@ -3,11 +3,8 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/maze_size.h"
 #include "math/random.h"
-
-namespace {
-constexpr int MONSTER_SPAN = 4;
-} // namespace
 
 Vector3f dealMonsterStart()
 {

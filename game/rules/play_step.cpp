@@ -8,16 +8,17 @@
 #include "actors/monster.h"
 #include "actors/movement.h"
 #include "actors/player.h"
+#include "game/maze_size.h"
 #include "game/rules/timing.h"
 #include "math/random.h"
 #include "maze/maze_grid.h"
+#include "maze/world_point.h"
 #include "path/path_search.h"
 
 namespace {
 
 constexpr float TOUCH_DISTANCE = 0.6f;
 constexpr float MILLISECONDS_PER_SECOND = 1000.0f;
-constexpr int ITEM_SPAN = 5;
 // The monster steers in pieces short enough that a walk always ends within
 // its arrival distance (1.5 cells/s x 0.01 s < 0.02) and a turn always ends
 // within its one degree (pi rad/s x 0.01 s < 2 degrees): at longer steps it
@@ -28,7 +29,7 @@ constexpr float MONSTER_PIECE_SECONDS = 0.01f;
 
 int cellOf(float v)
 {
-    return static_cast<int>(v + 0.5f);
+    return static_cast<int>(worldCoordinate(v));
 }
 
 void retargetMonster(PlayWorld& world, int playerColumn, int playerRow, int monsterColumn, int monsterRow)
