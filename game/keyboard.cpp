@@ -82,26 +82,45 @@ void specialUp(int key)
     }
 }
 
+bool keyHeldIn(const KeyboardState& k, unsigned char key)
+{
+    return k.current[key] != 0;
+}
+
+bool keyPressedIn(const KeyboardState& k, unsigned char key)
+{
+    return (k.current[key] != 0 && k.previous[key] == 0) || k.tapped[key] != 0;
+}
+
+bool specialHeldIn(const KeyboardState& k, int key)
+{
+    return isSpecialCode(key) && k.specialCurrent[key] != 0;
+}
+
+bool specialPressedIn(const KeyboardState& k, int key)
+{
+    return isSpecialCode(key) &&
+           ((k.specialCurrent[key] != 0 && k.specialPrevious[key] == 0) || k.specialTapped[key] != 0);
+}
+
 bool specialHeld(int key)
 {
-    return isSpecialCode(key) && g_keyboard->specialCurrent[key] != 0;
+    return specialHeldIn(*g_keyboard, key);
 }
 
 bool specialPressed(int key)
 {
-    return isSpecialCode(key) &&
-           ((g_keyboard->specialCurrent[key] != 0 && g_keyboard->specialPrevious[key] == 0) ||
-            g_keyboard->specialTapped[key] != 0);
+    return specialPressedIn(*g_keyboard, key);
 }
 
 bool keyHeld(unsigned char key)
 {
-    return g_keyboard->current[key] != 0;
+    return keyHeldIn(*g_keyboard, key);
 }
 
 bool keyPressed(unsigned char key)
 {
-    return (g_keyboard->current[key] != 0 && g_keyboard->previous[key] == 0) || g_keyboard->tapped[key] != 0;
+    return keyPressedIn(*g_keyboard, key);
 }
 
 void pointerAt(int x, int y)

@@ -41,6 +41,8 @@ constexpr int ARROW_LEFT = 100;
 constexpr int ARROW_UP = 101;
 constexpr int ARROW_RIGHT = 102;
 constexpr int ARROW_DOWN = 103;
+// And of F11.
+constexpr int KEY_F11 = 11;
 
 // Creates g_keyboard once; later calls do nothing.
 void initKeyboard();
@@ -66,5 +68,11 @@ bool keyPressed(unsigned char key);
 // The same questions for a special key; false outside 0 to 255.
 bool specialHeld(int key);
 bool specialPressed(int key);
+// The same questions of any keyboard's tables (the special key's code may
+// be anything; outside 0 to 255 it is never down).
+bool keyHeldIn(const KeyboardState& keyboard, unsigned char key);
+bool keyPressedIn(const KeyboardState& keyboard, unsigned char key);
+bool specialHeldIn(const KeyboardState& keyboard, int key);
+bool specialPressedIn(const KeyboardState& keyboard, int key);
 // Ages the tables and forgets the taps, the motion and the click: called at the end of every game step.
 void endFrame();

@@ -1,7 +1,7 @@
 // The menus' input table and the title entries' places on the picture.
 #include "game/menu_input.h"
 
-#include "game/key_codes.h"
+#include "game/key_layout.h"
 #include "game/menu.h"
 #include "game/screen_layout.h"
 
@@ -19,21 +19,6 @@ constexpr int TITLE_ENTRIES = 3;
 bool onTitle(int screen)
 {
     return screen == SCREEN_PLAY || screen == SCREEN_HELP || screen == SCREEN_QUIT;
-}
-
-bool pressed(const KeyboardState& k, unsigned char key)
-{
-    return (k.current[key] != 0 && k.previous[key] == 0) || k.tapped[key] != 0;
-}
-
-bool pressedEither(const KeyboardState& k, char lower, char upper)
-{
-    return pressed(k, static_cast<unsigned char>(lower)) || pressed(k, static_cast<unsigned char>(upper));
-}
-
-bool specialPressedIn(const KeyboardState& k, int key)
-{
-    return (k.specialCurrent[key] != 0 && k.specialPrevious[key] == 0) || k.specialTapped[key] != 0;
 }
 
 } // namespace
@@ -98,11 +83,9 @@ int titleEntryAt(int windowWidth, int windowHeight, int x, int y)
 MenuInput readMenuInput(const KeyboardState& keyboard, int windowWidth, int windowHeight)
 {
     MenuInput input;
-    // z and w: up (w for QWERTY keyboards); s: down; the arrows as well.
-    input.up = pressedEither(keyboard, 'z', 'Z') || pressedEither(keyboard, 'w', 'W') ||
-               specialPressedIn(keyboard, ARROW_UP);
-    input.down = pressedEither(keyboard, 's', 'S') || specialPressedIn(keyboard, ARROW_DOWN);
-    input.confirm = pressed(keyboard, KEY_SPACE) || pressed(keyboard, KEY_RETURN);
+    input.up = actionPressed(keyboard, KeyAction::Up);
+    input.down = actionPressed(keyboard, KeyAction::Down);
+    input.confirm = actionPressed(keyboard, KeyAction::Confirm);
     const PointerInput& p = keyboard.pointer;
     if (p.moved) {
         input.pointedEntry = titleEntryAt(windowWidth, windowHeight, p.x, p.y);

@@ -4,11 +4,8 @@
 // of menuOutcome says where the selection goes and whether it is confirmed.
 #pragma once
 
+#include "game/key_codes.h"
 #include "game/keyboard.h"
-
-// Character codes of the keys that confirm as space does: Return, and the
-// keypad's Enter, which GLUT reports as a carriage return too.
-constexpr unsigned char KEY_RETURN = '\r';
 
 // One step's worth of what the player did in a menu.
 struct MenuInput {

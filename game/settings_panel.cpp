@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/key_layout.h"
 #include "game/value_glyphs.h"
 
 namespace {
@@ -56,6 +57,16 @@ int rowTop(int row, SettingsPlace place)
 }
 
 } // namespace
+
+SettingsPanelKeys readSettingsPanelKeys(const KeyboardState& keyboard)
+{
+    SettingsPanelKeys keys;
+    keys.up = actionPressed(keyboard, KeyAction::Up);
+    keys.down = actionPressed(keyboard, KeyAction::Down);
+    keys.left = actionPressed(keyboard, KeyAction::Left);
+    keys.right = actionPressed(keyboard, KeyAction::Right);
+    return keys;
+}
 
 void stepSettingsPanel(int& row, Settings& settings, const SettingsPanelKeys& keys)
 {

@@ -3,6 +3,7 @@
 // answers lie in the window. No GL.
 #pragma once
 
+#include "game/keyboard.h"
 #include "game/screen_layout.h"
 #include "game/settings/settings.h"
 
@@ -19,6 +20,10 @@ constexpr int SETTINGS_PANEL_HEIGHT = 176;
 struct SettingsPanelKeys {
     bool up = false, down = false, left = false, right = false;
 };
+
+// The panel's keys newly pressed in a step: up and down as in the menus,
+// left and right as the steps aside in play.
+SettingsPanelKeys readSettingsPanelKeys(const KeyboardState& keyboard);
 
 // Up and down choose the row (wrapping round), left and right change the
 // chosen row's setting by one step; up and down together, or left and

@@ -10,8 +10,9 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/globals.h"
-#include "game/key_codes.h"
+#include "game/key_layout.h"
 #include "game/keyboard.h"
+#include "game/maze_size.h"
 #include "game/menu.h"
 #include "game/menu_input.h"
 #include "game/rules/play_step.h"
@@ -30,37 +31,28 @@
 
 namespace {
 
-bool eitherHeld(char lower, char upper)
-{
-    return keyHeld(lower) || keyHeld(upper);
-}
-
-bool eitherPressed(char lower, char upper)
-{
-    return keyPressed(lower) || keyPressed(upper);
-}
-
-// What the key tables mean for a step of play: z and w ahead (w for QWERTY
-// keyboards), s back (s wins over z); q and a left, d right (d wins over q).
-// The arrows walk too, for keyboards where z, q, s, d are elsewhere.
+// What the key tables mean for a step of play: the walking keys while they
+// are held, back winning over ahead and right over left; the map and the
+// pause once per press; quitting while held.
 PlayInput readPlayInput()
 {
+    const KeyboardState& keys = *g_keyboard;
     PlayInput input;
-    if (eitherHeld('z', 'Z') || eitherHeld('w', 'W') || specialHeld(ARROW_UP)) {
+    if (actionHeld(keys, KeyAction::Up)) {
         input.forward = 1.0f;
     }
-    if (eitherHeld('s', 'S') || specialHeld(ARROW_DOWN)) {
+    if (actionHeld(keys, KeyAction::Down)) {
         input.forward = -1.0f;
     }
-    if (eitherHeld('q', 'Q') || eitherHeld('a', 'A') || specialHeld(ARROW_LEFT)) {
+    if (actionHeld(keys, KeyAction::Left)) {
         input.strafe = -1.0f;
     }
-    if (eitherHeld('d', 'D') || specialHeld(ARROW_RIGHT)) {
+    if (actionHeld(keys, KeyAction::Right)) {
         input.strafe = 1.0f;
     }
-    input.toggleMap = keyPressed(KEY_SPACE);
-    input.pause = keyPressed(KEY_ESCAPE);
-    input.quit = eitherHeld('p', 'P');
+    input.toggleMap = actionPressed(keys, KeyAction::Map);
+    input.pause = actionPressed(keys, KeyAction::Pause);
+    input.quit = actionHeld(keys, KeyAction::Quit);
     return input;
 }
 
@@ -69,8 +61,7 @@ void menuStep()
     MenuState& menu = *g_menu;
     // The settings over the title menu take every key until they are closed.
     if (menu.settingsOpen) {
-        if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE) || keyPressed(KEY_RETURN) ||
-            eitherPressed('r', 'R')) {
+        if (actionPressed(*g_keyboard, KeyAction::CloseSettings)) {
             menu.settingsOpen = false;
             g_soundCues.menuConfirmed = true;
             glutPostRedisplay();
@@ -81,7 +72,7 @@ void menuStep()
     }
     const bool onTitle =
         menu.screen == SCREEN_PLAY || menu.screen == SCREEN_HELP || menu.screen == SCREEN_QUIT;
-    if (onTitle && eitherPressed('r', 'R')) {
+    if (onTitle && actionPressed(*g_keyboard, KeyAction::OpenSettings)) {
         menu.settingsOpen = true;
         g_soundCues.menuConfirmed = true;
         glutPostRedisplay();

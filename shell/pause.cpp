@@ -5,7 +5,7 @@
 
 #include "actors/player.h"
 #include "game/globals.h"
-#include "game/key_codes.h"
+#include "game/key_layout.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
 #include "shell/game_sound.h"
@@ -33,7 +33,7 @@ void pausedStep()
 {
     // p leaves the round for the title menu, where Quitter ends the game;
     // the round is dropped, and the next Jouer deals a new one.
-    if (keyPressed('p') || keyPressed('P')) {
+    if (actionPressed(*g_keyboard, KeyAction::LeaveRound)) {
         setPaused(false);
         g_menu->shown = true;
         g_menu->screen = SCREEN_PLAY;
@@ -41,7 +41,7 @@ void pausedStep()
         return;
     }
     settingsPanelStep();
-    if (keyPressed(KEY_ESCAPE) || keyPressed(KEY_SPACE)) {
+    if (actionPressed(*g_keyboard, KeyAction::Resume)) {
         setPaused(false);
         // Back to mouse look; wherever the pointer was left is no turn.
         pointerToPlay();

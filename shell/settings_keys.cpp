@@ -12,22 +12,9 @@
 #include "shell/language_switch.h"
 #include "sound/sound_mix.h"
 
-namespace {
-
-bool pressedEither(char lower, char upper)
-{
-    return keyPressed(lower) || keyPressed(upper);
-}
-
-} // namespace
-
 void settingsPanelStep()
 {
-    SettingsPanelKeys keys;
-    keys.up = pressedEither('z', 'Z') || pressedEither('w', 'W') || specialPressed(ARROW_UP);
-    keys.down = pressedEither('s', 'S') || specialPressed(ARROW_DOWN);
-    keys.left = pressedEither('q', 'Q') || pressedEither('a', 'A') || specialPressed(ARROW_LEFT);
-    keys.right = pressedEither('d', 'D') || specialPressed(ARROW_RIGHT);
+    const SettingsPanelKeys keys = readSettingsPanelKeys(*g_keyboard);
     const int rowBefore = g_menu->settingsRow;
     Settings settings = g_settings;
     stepSettingsPanel(g_menu->settingsRow, settings, keys);

@@ -2,6 +2,7 @@
 // the title menu's step while it is open there.
 #pragma once
 
-// z, w or up and s or down choose the row, q, a or left and d or right
-// change its setting, which is kept at once (g_settings and the file).
+// The keys that choose the row and change its setting
+// (readSettingsPanelKeys); a change is kept at once (g_settings and the
+// file).
 void settingsPanelStep();

@@ -10,6 +10,7 @@
 
 #include "actors/player.h"
 #include "game/globals.h"
+#include "game/key_layout.h"
 #include "render/light_material.h"
 #include "render/projections.h"
 #include "shell/clock.h"
@@ -149,9 +150,14 @@ void toggleFullScreen()
     }
 }
 
+// The key layout names the special keys by GLUT's codes.
+static_assert(ARROW_LEFT == GLUT_KEY_LEFT && ARROW_UP == GLUT_KEY_UP && ARROW_RIGHT == GLUT_KEY_RIGHT &&
+                  ARROW_DOWN == GLUT_KEY_DOWN && KEY_F11 == GLUT_KEY_F11,
+              "GLUT's special key codes");
+
 void specialKeyDown(int key, int, int)
 {
-    if (key == GLUT_KEY_F11) {
+    if (specialKeyDoes(key, KeyAction::FullScreen)) {
         toggleFullScreen();
     }
 }
