@@ -7,8 +7,7 @@
 
 // A stored coordinate's world coordinate, in the stored one's own precision
 // (the camera shifts in double, everything else in float).
-template <typename T>
-constexpr T worldCoordinate(T stored)
+template <typename T> constexpr T worldCoordinate(T stored)
 {
     return stored + static_cast<T>(0.5);
 }

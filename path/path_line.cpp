@@ -11,8 +11,8 @@ constexpr float PATH_LINE_HEIGHT = 0.5f;
 Vector3f cellCentre(std::int32_t cell, std::uint32_t width)
 {
     const std::uint32_t index = static_cast<std::uint32_t>(cell);
-    return Vector3f(worldCoordinate(static_cast<float>(index % width)), worldCoordinate(static_cast<float>(index / width)),
-                    PATH_LINE_HEIGHT);
+    return Vector3f(worldCoordinate(static_cast<float>(index % width)),
+                    worldCoordinate(static_cast<float>(index / width)), PATH_LINE_HEIGHT);
 }
 
 } // namespace

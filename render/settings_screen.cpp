@@ -110,11 +110,10 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     glColor4f(0.91f, 0.72f, 0.38f, 1.0f);
     for (int row = 0; row < SETTING_ROWS; ++row) {
         const SettingRow setting = static_cast<SettingRow>(row);
-        if (setting == SettingRow::InvertedLook || setting == SettingRow::Language) {
-            const int answer = setting == SettingRow::Language ? static_cast<int>(g_settings.language)
-                                                               : (g_settings.invertedLook ? 1 : 0);
+        if (settingSpec(setting).shown == SettingShown::Answers) {
             glLineWidth(2.0f);
-            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, answer, place));
+            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, settingAnswer(g_settings, setting),
+                                           place));
             glLineWidth(1.0f);
         } else {
             fillRect(
@@ -128,7 +127,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
         bindTexture(g_menu->valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
-            if (setting == SettingRow::InvertedLook || setting == SettingRow::Language) {
+            if (settingSpec(setting).shown == SettingShown::Answers) {
                 continue;
             }
             const std::vector<int> cells =

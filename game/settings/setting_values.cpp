@@ -20,6 +20,13 @@ std::string hundredths(long value, Language language)
            (language == Language::English ? "." : ",") + cents;
 }
 
+// A percentage rounded to a whole one, the sign after it: French puts a
+// space before the sign, English none.
+std::string wholePercentText(double percent, Language language)
+{
+    return std::to_string(std::lround(percent)) + (language == Language::English ? "%" : " %");
+}
+
 } // namespace
 
 std::string factorText(float factor, Language language)
@@ -34,43 +41,28 @@ std::string degreesText(int degrees)
 
 std::string percentText(float share, Language language)
 {
-    return std::to_string(std::lround(static_cast<double>(share) * 100.0)) +
-           (language == Language::English ? "%" : " %");
+    return wholePercentText(static_cast<double>(share) * 100.0, language);
 }
 
 std::string yesNoText(bool yes, Language language)
 {
-    if (language == Language::English) {
-        return yes ? "yes" : "no";
-    }
-    return yes ? "oui" : "non";
+    return YES_NO_ANSWERS[static_cast<int>(language)][yes ? 1 : 0];
 }
 
 std::string settingValueText(const Settings& settings, SettingRow row, Language language)
 {
     const Settings s = clampedSettings(settings);
-    switch (row) {
-    case SettingRow::Sensitivity:
-        return factorText(s.sensitivity, language);
-    case SettingRow::InvertedLook:
-        return yesNoText(s.invertedLook, language);
-    case SettingRow::FieldOfView:
-        return degreesText(s.fieldOfView);
-    case SettingRow::Brightness:
-        return percentText(s.brightness, language);
-    case SettingRow::Volume:
-        return percentText(static_cast<float>(s.volume) / 100.0f, language);
-    case SettingRow::Language:
-        // As the panel's picture names the three answers.
-        switch (s.language) {
-        case LanguageChoice::Automatic:
-            return "auto";
-        case LanguageChoice::French:
-            return "français";
-        case LanguageChoice::English:
-            return "English";
-        }
-        break;
+    const SettingSpec& spec = settingSpec(row);
+    const double value = settingValue(s, row);
+    switch (spec.shown) {
+    case SettingShown::Factor:
+        return factorText(static_cast<float>(value), language);
+    case SettingShown::Answers:
+        return spec.answerTexts[static_cast<int>(language)][settingAnswer(s, row)];
+    case SettingShown::Degrees:
+        return degreesText(static_cast<int>(value));
+    case SettingShown::Percent:
+        return wholePercentText(value * spec.percentPerUnit, language);
     }
     return "";
 }

@@ -20,7 +20,8 @@ std::string degreesText(int degrees);
 std::string percentText(float share, Language language);
 // "oui" or "non"; "yes" or "no".
 std::string yesNoText(bool yes, Language language);
-// The value of one row of the panel: sensitivity as a factor, inverted look
-// as yes or no, the field of view in degrees, brightness in percent of the
-// normal lamp and the volume in percent.
+// The value of one row of the panel, as its SETTING_SPECS entry shows it:
+// sensitivity as a factor, inverted look as yes or no, the field of view in
+// degrees, brightness in percent of the normal lamp, the volume in percent
+// and the language by its name.
 std::string settingValueText(const Settings& settings, SettingRow row, Language language);

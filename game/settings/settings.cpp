@@ -1,4 +1,5 @@
-// The player's settings, their steps and what they mean to the game.
+// The player's settings as SETTING_SPECS declares them: their steps, their
+// ranges and what they mean to the game.
 #include "game/settings/settings.h"
 
 #include <algorithm>
@@ -6,29 +7,33 @@
 
 namespace {
 
-// Sensitivity steps: 2^(k/3) for k from -6 to 6.
-constexpr int SENSITIVITY_STEPS_PER_DOUBLING = 3;
-constexpr int SENSITIVITY_LOWEST_STEP = -6;
-constexpr int SENSITIVITY_HIGHEST_STEP = 6;
+static_assert(
+    [] {
+        for (int row = 0; row < SETTING_ROWS; ++row) {
+            if (static_cast<int>(SETTING_SPECS[row].row) != row) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "SETTING_SPECS lists the settings in the rows' order");
 
-int sensitivityStep(float sensitivity)
+// A Ratio setting's steps: value 2^(k / steps per doubling) is step k, and
+// the ends are whole steps (2^(-6/3) = 0.25 to 2^(6/3) = 4 for sensitivity).
+int stepOfEnd(const SettingSpec& spec, double end)
 {
-    const double k = std::round(SENSITIVITY_STEPS_PER_DOUBLING * std::log2(static_cast<double>(sensitivity)));
-    return std::clamp(static_cast<int>(k), SENSITIVITY_LOWEST_STEP, SENSITIVITY_HIGHEST_STEP);
+    return static_cast<int>(std::lround(spec.step * std::log2(end)));
 }
 
-float sensitivityOfStep(int step)
+int ratioStep(const SettingSpec& spec, float value)
 {
-    return static_cast<float>(std::exp2(static_cast<double>(step) / SENSITIVITY_STEPS_PER_DOUBLING));
+    const double k = std::round(spec.step * std::log2(static_cast<double>(value)));
+    return std::clamp(static_cast<int>(k), stepOfEnd(spec, spec.low), stepOfEnd(spec, spec.high));
 }
 
-// The language choices in the row's order: automatic, French, English.
-constexpr int LANGUAGE_CHOICES = 3;
-
-int languageIndex(LanguageChoice choice)
+float ratioOfStep(const SettingSpec& spec, int step)
 {
-    const int index = static_cast<int>(choice);
-    return index >= 0 && index < LANGUAGE_CHOICES ? index : 0;
+    return static_cast<float>(std::exp2(static_cast<double>(step) / spec.step));
 }
 
 float clampedOr(float value, float low, float high, float fallback)
@@ -36,7 +41,61 @@ float clampedOr(float value, float low, float high, float fallback)
     return std::isnan(value) ? fallback : std::clamp(value, low, high);
 }
 
+// A row's value as its type holds it.
+float floatValue(const Settings& s, SettingRow row)
+{
+    return static_cast<float>(settingValue(s, row));
+}
+
+int intValue(const Settings& s, SettingRow row)
+{
+    return static_cast<int>(settingValue(s, row));
+}
+
 } // namespace
+
+double settingValue(const Settings& s, SettingRow row)
+{
+    switch (row) {
+    case SettingRow::Sensitivity:
+        return static_cast<double>(s.sensitivity);
+    case SettingRow::InvertedLook:
+        return s.invertedLook ? 1.0 : 0.0;
+    case SettingRow::FieldOfView:
+        return s.fieldOfView;
+    case SettingRow::Brightness:
+        return static_cast<double>(s.brightness);
+    case SettingRow::Volume:
+        return s.volume;
+    case SettingRow::Language:
+        return static_cast<int>(s.language);
+    }
+    return 0.0;
+}
+
+void setSettingValue(Settings& s, SettingRow row, double value)
+{
+    switch (row) {
+    case SettingRow::Sensitivity:
+        s.sensitivity = static_cast<float>(value);
+        break;
+    case SettingRow::InvertedLook:
+        s.invertedLook = value != 0.0;
+        break;
+    case SettingRow::FieldOfView:
+        s.fieldOfView = static_cast<int>(std::lround(value));
+        break;
+    case SettingRow::Brightness:
+        s.brightness = static_cast<float>(value);
+        break;
+    case SettingRow::Volume:
+        s.volume = static_cast<int>(std::lround(value));
+        break;
+    case SettingRow::Language:
+        s.language = static_cast<LanguageChoice>(static_cast<int>(std::lround(value)));
+        break;
+    }
+}
 
 Settings changedSetting(const Settings& settings, SettingRow row, int steps)
 {
@@ -44,41 +103,43 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
     if (steps == 0) {
         return s;
     }
-    switch (row) {
-    case SettingRow::Sensitivity:
+    const SettingSpec& spec = settingSpec(row);
+    switch (spec.kind) {
+    case SettingKind::Ratio:
         // From a value between two steps (a hand-edited file), the first
         // step lands on the nearest one past it.
         {
-            const int now = sensitivityStep(s.sensitivity);
+            const float value = floatValue(s, row);
+            const int now = ratioStep(spec, value);
             int next = now + steps;
-            if (steps > 0 && sensitivityOfStep(now) > s.sensitivity) {
+            if (steps > 0 && ratioOfStep(spec, now) > value) {
                 next -= 1;
-            } else if (steps < 0 && sensitivityOfStep(now) < s.sensitivity) {
+            } else if (steps < 0 && ratioOfStep(spec, now) < value) {
                 next += 1;
             }
-            s.sensitivity =
-                sensitivityOfStep(std::clamp(next, SENSITIVITY_LOWEST_STEP, SENSITIVITY_HIGHEST_STEP));
+            setSettingValue(
+                s, row,
+                ratioOfStep(spec, std::clamp(next, stepOfEnd(spec, spec.low), stepOfEnd(spec, spec.high))));
         }
         break;
-    case SettingRow::InvertedLook:
+    case SettingKind::Switch:
         if (steps % 2 != 0) {
-            s.invertedLook = !s.invertedLook;
+            setSettingValue(s, row, intValue(s, row) != 0 ? 0.0 : 1.0);
         }
         break;
-    case SettingRow::FieldOfView:
-        s.fieldOfView =
-            std::clamp(s.fieldOfView + steps * FIELD_OF_VIEW_STEP, FIELD_OF_VIEW_MIN, FIELD_OF_VIEW_MAX);
+    case SettingKind::Whole:
+        setSettingValue(s, row,
+                        std::clamp(intValue(s, row) + steps * static_cast<int>(spec.step),
+                                   static_cast<int>(spec.low), static_cast<int>(spec.high)));
         break;
-    case SettingRow::Brightness:
-        s.brightness = std::clamp(s.brightness + static_cast<float>(steps) * BRIGHTNESS_STEP, BRIGHTNESS_MIN,
-                                  BRIGHTNESS_MAX);
+    case SettingKind::Stepped:
+        setSettingValue(
+            s, row,
+            std::clamp(floatValue(s, row) + static_cast<float>(steps) * static_cast<float>(spec.step),
+                       static_cast<float>(spec.low), static_cast<float>(spec.high)));
         break;
-    case SettingRow::Volume:
-        s.volume = std::clamp(s.volume + steps * VOLUME_STEP, VOLUME_MIN, VOLUME_MAX);
-        break;
-    case SettingRow::Language:
-        s.language = static_cast<LanguageChoice>(
-            std::clamp(languageIndex(s.language) + steps, 0, LANGUAGE_CHOICES - 1));
+    case SettingKind::Choice:
+        setSettingValue(s, row, std::clamp(intValue(s, row) + steps, 0, spec.answers - 1));
         break;
     }
     return s;
@@ -87,23 +148,32 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
 float settingFraction(const Settings& settings, SettingRow row)
 {
     const Settings s = clampedSettings(settings);
-    switch (row) {
-    case SettingRow::Sensitivity:
+    const SettingSpec& spec = settingSpec(row);
+    switch (spec.kind) {
+    case SettingKind::Ratio:
         // Even steps along the bar: the scale is one of ratios.
-        return static_cast<float>((std::log2(static_cast<double>(s.sensitivity)) + 2.0) / 4.0);
-    case SettingRow::InvertedLook:
-        return s.invertedLook ? 1.0f : 0.0f;
-    case SettingRow::FieldOfView:
-        return static_cast<float>(s.fieldOfView - FIELD_OF_VIEW_MIN) /
-               static_cast<float>(FIELD_OF_VIEW_MAX - FIELD_OF_VIEW_MIN);
-    case SettingRow::Brightness:
-        return (s.brightness - BRIGHTNESS_MIN) / (BRIGHTNESS_MAX - BRIGHTNESS_MIN);
-    case SettingRow::Volume:
-        return static_cast<float>(s.volume - VOLUME_MIN) / static_cast<float>(VOLUME_MAX - VOLUME_MIN);
-    case SettingRow::Language:
-        return static_cast<float>(languageIndex(s.language)) / (LANGUAGE_CHOICES - 1);
+        return static_cast<float>((std::log2(settingValue(s, row)) - std::log2(spec.low)) /
+                                  (std::log2(spec.high) - std::log2(spec.low)));
+    case SettingKind::Switch:
+        return intValue(s, row) != 0 ? 1.0f : 0.0f;
+    case SettingKind::Whole:
+        return static_cast<float>(intValue(s, row) - static_cast<int>(spec.low)) /
+               static_cast<float>(static_cast<int>(spec.high) - static_cast<int>(spec.low));
+    case SettingKind::Stepped:
+        return (floatValue(s, row) - static_cast<float>(spec.low)) /
+               (static_cast<float>(spec.high) - static_cast<float>(spec.low));
+    case SettingKind::Choice:
+        return static_cast<float>(intValue(s, row)) / static_cast<float>(spec.answers - 1);
     }
     return 0.0f;
+}
+
+int settingAnswer(const Settings& settings, SettingRow row)
+{
+    const SettingKind kind = settingSpec(row).kind;
+    return kind == SettingKind::Switch || kind == SettingKind::Choice
+               ? intValue(clampedSettings(settings), row)
+               : 0;
 }
 
 int pitchOffset(int pointerOffset, const Settings& settings)
@@ -118,27 +188,47 @@ double fieldOfViewDegrees(const Settings& settings)
 
 std::array<float, 4> brightened(const std::array<float, 4>& colour, const Settings& settings)
 {
-    const float b = clampedOr(settings.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, 1.0f);
+    const float b = clampedOr(settings.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, Settings{}.brightness);
     return std::array<float, 4>{colour[0] * b, colour[1] * b, colour[2] * b, colour[3]};
 }
 
 Settings clampedSettings(const Settings& settings)
 {
-    const Settings defaults;
     Settings s = settings;
-    s.sensitivity = clampedOr(s.sensitivity, SENSITIVITY_MIN, SENSITIVITY_MAX, defaults.sensitivity);
-    s.fieldOfView = std::clamp(s.fieldOfView, FIELD_OF_VIEW_MIN, FIELD_OF_VIEW_MAX);
-    s.brightness = clampedOr(s.brightness, BRIGHTNESS_MIN, BRIGHTNESS_MAX, defaults.brightness);
-    s.volume = std::clamp(s.volume, VOLUME_MIN, VOLUME_MAX);
-    s.language = static_cast<LanguageChoice>(languageIndex(s.language));
+    for (const SettingSpec& spec : SETTING_SPECS) {
+        const SettingRow row = spec.row;
+        switch (spec.kind) {
+        case SettingKind::Ratio:
+        case SettingKind::Stepped:
+            setSettingValue(s, row,
+                            clampedOr(floatValue(s, row), static_cast<float>(spec.low),
+                                      static_cast<float>(spec.high), static_cast<float>(spec.initial)));
+            break;
+        case SettingKind::Whole:
+            setSettingValue(
+                s, row,
+                std::clamp(intValue(s, row), static_cast<int>(spec.low), static_cast<int>(spec.high)));
+            break;
+        case SettingKind::Switch:
+            break;
+        case SettingKind::Choice:
+            if (intValue(s, row) < 0 || intValue(s, row) >= spec.answers) {
+                setSettingValue(s, row, spec.initial);
+            }
+            break;
+        }
+    }
     return s;
 }
 
 bool operator==(const Settings& a, const Settings& b)
 {
-    return a.sensitivity == b.sensitivity && a.invertedLook == b.invertedLook &&
-           a.fieldOfView == b.fieldOfView && a.brightness == b.brightness && a.volume == b.volume &&
-           a.language == b.language;
+    for (const SettingSpec& spec : SETTING_SPECS) {
+        if (!(settingValue(a, spec.row) == settingValue(b, spec.row))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool operator!=(const Settings& a, const Settings& b)

@@ -1,10 +1,10 @@
 // Reading and writing the settings file's "name = value" lines.
 #include "game/settings/settings_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 
 #include "language/messages.h"
 
@@ -85,133 +85,67 @@ SettingApplied clampedOrTaken(bool outOfRange, const char* name, const std::stri
     return SettingApplied{true, formatted(tr("valeur hors limites pour %s, ramenée à %s"), {name, to})};
 }
 
-SettingApplied applySensitivity(Settings& settings, const std::string& value)
+// The number a number setting's file value reads as, brought into its
+// range: a float as the setting holds it, a whole number rounded.
+SettingApplied applyNumber(Settings& settings, const SettingSpec& spec, const std::string& value)
 {
     double number = 0.0;
     if (!readNumber(value, number)) {
-        return unreadable("sensitivity");
+        return unreadable(spec.fileName);
     }
-    Settings wanted;
-    wanted.sensitivity = static_cast<float>(number);
-    settings.sensitivity = clampedSettings(wanted).sensitivity;
-    return clampedOrTaken(number < SENSITIVITY_MIN || number > SENSITIVITY_MAX, "sensitivity",
-                          formatNumber(settings.sensitivity));
+    const bool outOfRange = number < spec.low || number > spec.high;
+    if (spec.kind == SettingKind::Whole) {
+        setSettingValue(settings, spec.row, outOfRange ? (number < spec.low ? spec.low : spec.high) : number);
+        return clampedOrTaken(outOfRange, spec.fileName,
+                              std::to_string(static_cast<int>(settingValue(settings, spec.row))));
+    }
+    setSettingValue(settings, spec.row, static_cast<float>(std::clamp(number, spec.low, spec.high)));
+    return clampedOrTaken(outOfRange, spec.fileName,
+                          formatNumber(static_cast<float>(settingValue(settings, spec.row))));
 }
 
-SettingApplied applyInvertedLook(Settings& settings, const std::string& value)
+// An answer's file value: one of its words, or the other word it takes.
+SettingApplied applyAnswer(Settings& settings, const SettingSpec& spec, const std::string& value)
 {
-    if (value == "on" || value == "1") {
-        settings.invertedLook = true;
-    } else if (value == "off" || value == "0") {
-        settings.invertedLook = false;
-    } else {
-        return unreadable("inverted_look");
-    }
-    return SettingApplied{true, ""};
-}
-
-SettingApplied applyFieldOfView(Settings& settings, const std::string& value)
-{
-    double number = 0.0;
-    if (!readNumber(value, number)) {
-        return unreadable("field_of_view");
-    }
-    const bool outOfRange = number < FIELD_OF_VIEW_MIN || number > FIELD_OF_VIEW_MAX;
-    if (outOfRange) {
-        settings.fieldOfView = number < FIELD_OF_VIEW_MIN ? FIELD_OF_VIEW_MIN : FIELD_OF_VIEW_MAX;
-    } else {
-        settings.fieldOfView = static_cast<int>(std::lround(number));
-    }
-    return clampedOrTaken(outOfRange, "field_of_view", std::to_string(settings.fieldOfView));
-}
-
-SettingApplied applyBrightness(Settings& settings, const std::string& value)
-{
-    double number = 0.0;
-    if (!readNumber(value, number)) {
-        return unreadable("brightness");
-    }
-    Settings wanted;
-    wanted.brightness = static_cast<float>(number);
-    settings.brightness = clampedSettings(wanted).brightness;
-    return clampedOrTaken(number < BRIGHTNESS_MIN || number > BRIGHTNESS_MAX, "brightness",
-                          formatNumber(settings.brightness));
-}
-
-SettingApplied applyVolume(Settings& settings, const std::string& value)
-{
-    double number = 0.0;
-    if (!readNumber(value, number)) {
-        return unreadable("volume");
-    }
-    const bool outOfRange = number < VOLUME_MIN || number > VOLUME_MAX;
-    if (outOfRange) {
-        settings.volume = number < VOLUME_MIN ? VOLUME_MIN : VOLUME_MAX;
-    } else {
-        settings.volume = static_cast<int>(std::lround(number));
-    }
-    return clampedOrTaken(outOfRange, "volume", std::to_string(settings.volume));
-}
-
-// The language choices as the file writes them, in the row's order.
-const char* const LANGUAGE_VALUES[] = {"auto", "fr", "en"};
-
-SettingApplied applyLanguage(Settings& settings, const std::string& value)
-{
-    for (int k = 0; k < 3; ++k) {
-        if (value == LANGUAGE_VALUES[k]) {
-            settings.language = static_cast<LanguageChoice>(k);
+    for (int k = 0; k < spec.answers; ++k) {
+        if (value == spec.fileWords[k] || (spec.fileAliases != nullptr && value == spec.fileAliases[k])) {
+            setSettingValue(settings, spec.row, k);
             return SettingApplied{true, ""};
         }
     }
-    return unreadable("language");
+    return unreadable(spec.fileName);
 }
 
-std::string languageText(const Settings& s)
+SettingApplied applySetting(Settings& settings, const SettingSpec& spec, const std::string& value)
 {
-    return LANGUAGE_VALUES[static_cast<int>(clampedSettings(s).language)];
+    return spec.kind == SettingKind::Switch || spec.kind == SettingKind::Choice
+               ? applyAnswer(settings, spec, value)
+               : applyNumber(settings, spec, value);
 }
 
-std::string sensitivityText(const Settings& s)
+// A setting's value as the file writes it: the shortest float text that
+// reads back the same, a whole number, or the answer's word.
+std::string settingFileText(const Settings& settings, const SettingSpec& spec)
 {
-    return formatNumber(s.sensitivity);
+    const Settings s = clampedSettings(settings);
+    switch (spec.kind) {
+    case SettingKind::Ratio:
+    case SettingKind::Stepped:
+        return formatNumber(static_cast<float>(settingValue(s, spec.row)));
+    case SettingKind::Whole:
+        return std::to_string(static_cast<int>(settingValue(s, spec.row)));
+    case SettingKind::Switch:
+    case SettingKind::Choice:
+        return spec.fileWords[settingAnswer(s, spec.row)];
+    }
+    return "";
 }
 
-std::string invertedLookText(const Settings& s)
+const SettingSpec* specNamed(const std::string& name)
 {
-    return s.invertedLook ? "on" : "off";
-}
-
-std::string fieldOfViewText(const Settings& s)
-{
-    return std::to_string(s.fieldOfView);
-}
-
-std::string brightnessText(const Settings& s)
-{
-    return formatNumber(s.brightness);
-}
-
-std::string volumeText(const Settings& s)
-{
-    return std::to_string(s.volume);
-}
-
-// The file's settings, in the order a new file lists them.
-const SettingKey SETTING_KEYS[] = {
-    {"sensitivity", sensitivityText, applySensitivity},
-    {"inverted_look", invertedLookText, applyInvertedLook},
-    {"field_of_view", fieldOfViewText, applyFieldOfView},
-    {"brightness", brightnessText, applyBrightness},
-    {"volume", volumeText, applyVolume},
-    {"language", languageText, applyLanguage},
-};
-
-const SettingKey* keyNamed(const std::string& name)
-{
-    for (const SettingKey& key : SETTING_KEYS) {
-        if (name == key.name) {
-            return &key;
+    for (const SettingSpec& spec : SETTING_SPECS) {
+        if (name == spec.fileName) {
+            return &spec;
         }
     }
     return nullptr;
@@ -266,12 +200,6 @@ std::string withoutByteOrderMark(const std::string& text)
 
 } // namespace
 
-const std::vector<SettingKey>& settingKeys()
-{
-    static const std::vector<SettingKey> keys(std::begin(SETTING_KEYS), std::end(SETTING_KEYS));
-    return keys;
-}
-
 SettingsReading readSettingsText(const std::string& text)
 {
     SettingsReading reading;
@@ -285,8 +213,8 @@ SettingsReading readSettingsText(const std::string& text)
         std::string message;
         if (!line.isSetting) {
             message = tr("ligne illisible, ignorée");
-        } else if (const SettingKey* key = keyNamed(line.name)) {
-            message = key->apply(reading.settings, line.value).problem;
+        } else if (const SettingSpec* spec = specNamed(line.name)) {
+            message = applySetting(reading.settings, *spec, line.value).problem;
         } else {
             message = formatted(tr("réglage inconnu « %s », ignoré"), {quoted(line.name)});
         }
@@ -301,8 +229,8 @@ std::string settingsText(const Settings& settings)
 {
     const Settings s = clampedSettings(settings);
     std::string text = "# Réglages de Mirevault, réécrits par le jeu à chaque changement.\n";
-    for (const SettingKey& key : SETTING_KEYS) {
-        text += std::string(key.name) + " = " + key.text(s) + "\n";
+    for (const SettingSpec& spec : SETTING_SPECS) {
+        text += std::string(spec.fileName) + " = " + settingFileText(s, spec) + "\n";
     }
     return text;
 }
@@ -314,9 +242,9 @@ std::string changedSettingsText(const std::string& text, const Settings& before,
     const Settings was = clampedSettings(before);
     const Settings now = clampedSettings(after);
     std::vector<std::string> appended;
-    for (const SettingKey& key : SETTING_KEYS) {
-        const std::string value = key.text(now);
-        if (value == key.text(was)) {
+    for (const SettingSpec& spec : SETTING_SPECS) {
+        const std::string value = settingFileText(now, spec);
+        if (value == settingFileText(was, spec)) {
             continue;
         }
         // The line the reader takes: the last one of this name it can use.
@@ -324,11 +252,12 @@ std::string changedSettingsText(const std::string& text, const Settings& before,
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const SettingLine line = cutLine(lines[i]);
             Settings scratch;
-            if (line.isSetting && line.name == key.name && key.apply(scratch, line.value).used) {
+            if (line.isSetting && line.name == spec.fileName &&
+                applySetting(scratch, spec, line.value).used) {
                 taken = i;
             }
         }
-        const std::string written = std::string(key.name) + " = " + value;
+        const std::string written = std::string(spec.fileName) + " = " + value;
         if (taken == lines.size()) {
             appended.push_back(written);
         } else {

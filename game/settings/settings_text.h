@@ -20,17 +20,6 @@ struct SettingApplied {
     std::string problem; // French, "" when the line was taken as written
 };
 
-// One setting as the file names it: how its value is written and read. The
-// reading and the rewriting of the file both go through the table of these.
-struct SettingKey {
-    const char* name;
-    std::string (*text)(const Settings& settings);
-    SettingApplied (*apply)(Settings& settings, const std::string& value);
-};
-
-// Every setting of the file, in the order a new file lists them.
-const std::vector<SettingKey>& settingKeys();
-
 struct SettingsReading {
     Settings settings; // the defaults, with each line that could be read applied
     std::vector<SettingsProblem> problems;
