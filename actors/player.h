@@ -9,7 +9,7 @@
 
 struct Player {
     MazeGrid* maze = nullptr; // not owned: the game's maze, asked by movement
-    Vector3f position;        // cell-centred: world point is (x + 0.5, y + 0.5); z stays 0
+    Vector3f position;        // cell-centred (maze/world_point.h); z stays 0
     std::int32_t lives = 5;
     std::int32_t heartTexture = -1;
     bool hit = false; // touched, and still spared (the blood overlay is showing)
