@@ -100,8 +100,10 @@ TEST(SettingSpecs, EachRowWalksItsRangeStepByStep)
             ASSERT_LT(steps, 100);
         }
         EXPECT_EQ(settingValue(s, spec.row), spec.high);
-        EXPECT_EQ(shown.size(), static_cast<std::size_t>(steps) + 1)
+        EXPECT_EQ(french.size(), static_cast<std::size_t>(steps) + 1)
             << "two steps look the same on the panel";
+        EXPECT_EQ(english.size(), static_cast<std::size_t>(steps) + 1)
+            << "two steps look the same in English";
     }
 }
 
