@@ -18,7 +18,7 @@ struct Player {
     Vector3f direction{1.0f, 0.0f, 0.0f}; // look direction
 
     Player() = default;
-    // Stands in g_maze at stored (x, y) looking along +x; loads the heart and
+    // Stands in g_game.maze at stored (x, y) looking along +x; loads the heart and
     // blood images.
     Player(float x, float y);
 };

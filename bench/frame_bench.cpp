@@ -27,6 +27,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
@@ -166,7 +167,7 @@ void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
     const double warmUp = millisecondsSince(warmUpStart);
     const auto space = Clock::now();
     timed("key to the game", [] {
-        g_menu->shown = false;
+        g_game.menu->shown = false;
         dealNextGame();
     });
     timed("first play frame", [] {
@@ -256,15 +257,15 @@ void setUpPlay()
     startNewGame();
     // The phong program's work at the start of the game, the player at his
     // first cell looking his first way.
-    g_menu->shown = false;
+    g_game.menu->shown = false;
     const unsigned long long passed = phongFragmentsOfOneFrame();
     const double pixels = static_cast<double>(std::max(g_windowWidth, 1)) * std::max(g_windowHeight, 1);
     std::printf("phong at the start position: %.2f invocations per window pixel, %.2f pass the depth test\n",
                 static_cast<double>(g_phongInvocations) / pixels, static_cast<double>(passed) / pixels);
-    g_menu->shown = true;
-    const PlayView view = longestCorridorView(*g_maze);
-    standInView(view, *g_player, g_monster.get());
-    std::fill(g_maze->discovered.begin(), g_maze->discovered.end(), 1);
+    g_game.menu->shown = true;
+    const PlayView view = longestCorridorView(*g_game.maze);
+    standInView(view, *g_game.player, g_game.monster.get());
+    std::fill(g_game.maze->discovered.begin(), g_game.maze->discovered.end(), 1);
     rebuildMapList();
     std::printf("play view: player at cell (%d, %d) looking (%g, %g), monster at (%d, %d)\n",
                 view.playerColumn, view.playerRow, view.directionX, view.directionY, view.monsterColumn,
@@ -326,7 +327,7 @@ void drawTexturedWindowQuad()
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    bindTexture(g_menu->playTexture);
+    bindTexture(g_game.menu->playTexture);
     glColor3f(1, 1, 1);
     glBegin(GL_QUADS);
     // clang-format off
@@ -385,7 +386,7 @@ void pacedDisplay()
 // that it never reaches the player and every frame shows the same view.
 void holdView(int)
 {
-    standInView(g_paced.view, *g_player, g_monster.get());
+    standInView(g_paced.view, *g_game.player, g_game.monster.get());
     glutTimerFunc(100, holdView, 0);
 }
 
@@ -469,9 +470,9 @@ int runPaced(int seconds, bool unpaced, bool sound, int width, int height)
     glutWindowStatusFunc(windowStatus);
     sizeWindow(width, height);
     setUpPlay();
-    g_paced.view = longestCorridorView(*g_maze);
-    g_menu->shown = false;
-    g_mapView = false;
+    g_paced.view = longestCorridorView(*g_game.maze);
+    g_game.menu->shown = false;
+    g_game.mapView = false;
     if (sound) {
         const std::vector<std::string> before = threadIds();
         startSound();
@@ -531,8 +532,8 @@ int main(int argc, char** argv)
                 reinterpret_cast<const char*>(glGetString(GL_VERSION)), threads ? threads : "(default)");
 
     setUpPlay();
-    g_menu->shown = false;
-    g_mapView = false;
+    g_game.menu->shown = false;
+    g_game.mapView = false;
     const unsigned long long fragments = phongFragmentsOfOneFrame();
     std::printf("phong fragments per play frame: %llu (%.2f per window pixel, %.2f invocations); by draw:",
                 fragments, static_cast<double>(fragments) / (static_cast<double>(width) * height),
@@ -558,15 +559,15 @@ int main(int argc, char** argv)
         {"quad", drawTexturedWindowQuad, {}, {}},
         {"menu",
          [] {
-             g_menu->shown = true;
+             g_game.menu->shown = true;
              display();
          },
          {},
          {}},
         {"play",
          [] {
-             g_menu->shown = false;
-             g_mapView = false;
+             g_game.menu->shown = false;
+             g_game.mapView = false;
              g_renderScale.fixed = true;
              g_renderScale.tenths = FULL_SCALE_TENTHS;
              display();
@@ -577,8 +578,8 @@ int main(int argc, char** argv)
         // the first scale for this window, as the game draws it.
         {"scaled",
          [] {
-             g_menu->shown = false;
-             g_mapView = false;
+             g_game.menu->shown = false;
+             g_game.mapView = false;
              std::swap(g_renderScale, g_followingScale);
              const int before = g_renderScale.tenths;
              display();
@@ -593,8 +594,8 @@ int main(int argc, char** argv)
          {}},
         {"map",
          [] {
-             g_menu->shown = false;
-             g_mapView = true;
+             g_game.menu->shown = false;
+             g_game.mapView = true;
              g_renderScale.fixed = true;
              g_renderScale.tenths = FULL_SCALE_TENTHS;
              display();

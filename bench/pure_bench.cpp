@@ -19,13 +19,18 @@
 #include "sound/sound_mix.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 MazeGrid carved(std::uint32_t size)
 {
-    seedRandom(0);
+    seedRandom(g_random, 0);
     MazeGrid maze(size, size);
     initBorder(maze);
-    carveMaze(maze);
+    carveMaze(maze, g_random);
     return maze;
 }
 
@@ -45,11 +50,11 @@ void sizes(benchmark::internal::Benchmark* b)
 void BM_Carving(benchmark::State& state)
 {
     const auto size = static_cast<std::uint32_t>(state.range(0));
-    seedRandom(0);
+    seedRandom(g_random, 0);
     MazeGrid maze(size, size);
     for (auto _ : state) {
         initBorder(maze);
-        carveMaze(maze);
+        carveMaze(maze, g_random);
         benchmark::DoNotOptimize(maze.cells.data());
     }
     perItem(state, static_cast<double>(size) * size, "per_cell");

@@ -4,6 +4,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
@@ -16,22 +17,8 @@ int g_windowHeight = 0;
 std::unique_ptr<KeyboardState> g_keyboard;
 unsigned int g_phongProgram = 0;
 unsigned int g_bumpProgram = 0;
-std::unique_ptr<MenuState> g_menu;
 
-std::unique_ptr<MazeGrid> g_maze;
-std::unique_ptr<Player> g_player;
-std::unique_ptr<Monster> g_monster;
-
-bool g_itemCarried = false;
-int g_itemCellX = 0;
-int g_itemCellY = 0;
-int g_goalCellX = 0;
-int g_goalCellY = 0;
-
-int g_gameTime = 0;
-
-bool g_mapView = false;
-bool g_paused = false;
+Game g_game;
 
 RenderScale g_renderScale = [] {
     RenderScale scale;
@@ -40,7 +27,6 @@ RenderScale g_renderScale = [] {
 }();
 MouseLook g_mouseLook;
 
-Settings g_settings;
 std::string g_settingsPath;
 bool g_settingsUnwritable = false;
 

@@ -7,9 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/settings/settings.h"
-
 struct FullScreenSwitch;
+struct Game;
 struct KeyboardState;
 struct LightSource;
 struct Material;
@@ -38,40 +37,15 @@ extern unsigned int g_bumpProgram;                // built, never drawn with
 extern std::unique_ptr<LightSource> g_light;      // moved to the player every play frame
 extern std::unique_ptr<Material> g_sceneMaterial;
 extern std::unique_ptr<Material> g_overlayMaterial;
-extern std::unique_ptr<MenuState> g_menu; // its screen changed by the steps and menuAction
 // Made by initTextures (render/texture_registry), which start-up calls;
 // null until then.
 extern std::unique_ptr<TextureRegistry> g_textureRegistry;
 
-// Objects of one game: null until the first game is set up, then replaced
-// as a whole by every startNewGame (shell/new_game). Only touched while the
-// menu is not shown.
-extern std::unique_ptr<MazeGrid> g_maze;
-extern std::unique_ptr<Player> g_player;
-extern std::unique_ptr<Monster> g_monster;
-
-// The errand, dealt by startNewGame and moved on by the play step: the
-// item's cell until it is carried, then the goal's cell.
-extern bool g_itemCarried;
-extern int g_itemCellX;
-extern int g_itemCellY;
-extern int g_goalCellX;
-extern int g_goalCellY;
-
-// Game time of play in msec: the sum of the play steps, each capped, so that
-// a stalled process loses no more than one step's worth of play however long
-// it stood still. 0 at start-up; advanced only by the play step.
-extern int g_gameTime;
-
-// Map view instead of the HUD: toggled by space in the play step, kept across
-// games.
-extern bool g_mapView;
-
-// Play stands still under the pause panel: set by Escape, a hidden window or
-// the keyboard focus going to another window in play, cleared by Escape or
-// space, by p and by every new game; written only through setPaused
-// (shell/pause).
-extern bool g_paused;
+// The one run of the game (game/game.h): the screen shown, the game being
+// played, the errand, game time, map view, pause, generator and settings.
+// Lives for the process; start-up makes its menu and reads its settings,
+// every new game replaces its maze, player and monster.
+extern Game g_game;
 
 // The scale the 3D scene is drawn at (game/render_scale.h): fixed at the
 // whole window, so that tests and benchmarks draw full frames, until main
@@ -92,10 +66,7 @@ extern MouseLook g_mouseLook;
 // the run.
 extern FullScreenSwitch g_fullScreenSwitch;
 
-// The player's settings: the defaults until start-up reads the settings
-// file, then changed only through keepSettings (the settings panel).
-extern Settings g_settings;
-// Where they are kept ("" when there is no home to keep them in), and
+// Where the settings (g_game.settings) are kept ("" when there is no home to keep them in), and
 // whether a write has failed this run, which stops further tries.
 extern std::string g_settingsPath;
 extern bool g_settingsUnwritable;

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <iostream>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "language/language.h"
 #include "language/messages.h"
@@ -50,7 +51,7 @@ Language wantedLanguage()
 
 Language speakChosenLanguage()
 {
-    const Language wanted = chosenLanguage(g_settings.language, g_localeLanguage);
+    const Language wanted = chosenLanguage(g_game.settings.language, g_localeLanguage);
     if (wanted != g_wanted) {
         g_wanted = wanted;
         speak(wanted);

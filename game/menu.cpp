@@ -1,18 +1,13 @@
 // What space does in a menu screen: the menu moves on to the next screen,
-// play begins, or the process ends.
+// play begins, or the game ends.
 #include "game/menu.h"
 
-#include <cstdlib>
-
-#include "game/globals.h"
-
-void menuAction()
+bool confirmMenu(MenuState& menu)
 {
-    MenuState& menu = *g_menu;
     // Each test reads the screen as the tests before it left it.
     const int entered = menu.screen;
     if (entered == SCREEN_QUIT) {
-        std::exit(0);
+        return true;
     }
     if (entered == SCREEN_PLAY) {
         menu.shown = false;
@@ -29,4 +24,5 @@ void menuAction()
     if (menu.screen == SCREEN_HELP) {
         menu.screen = SCREEN_HELP_PAGE;
     }
+    return false;
 }

@@ -49,5 +49,7 @@ struct MenuState {
     bool loadSharpAhead = false;
 };
 
-// Acts on space in a menu screen; the quit entry ends the process.
-void menuAction();
+// What space (or a click) does on a menu screen: Jouer starts play, Aide
+// opens the help page, the help page, the win and the game over go back to
+// the title. True for Quitter, which ends the game.
+bool confirmMenu(MenuState& menu);

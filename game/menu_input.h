@@ -23,7 +23,7 @@ struct MenuInput {
 // What a step of the menu leads to.
 struct MenuOutcome {
     int screen = 0;              // the screen after up, down and the pointer
-    bool confirm = false;        // then act as space on it (menuAction)
+    bool confirm = false;        // then act as space on it (confirmMenu)
     bool selectionMoved = false; // another title entry is now selected
 };
 

@@ -4,6 +4,7 @@
 #include "game/pointer_look.h"
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 
@@ -26,7 +27,7 @@ void setPointerWarp(PointerWarp warp)
 void passiveMotion(int x, int y)
 {
     // Outside play the pointer is the player's: no turn, no pull.
-    const bool play = g_menu && !g_menu->shown && g_player && !g_mouseLook.still;
+    const bool play = g_game.menu && !g_game.menu->shown && g_game.player && !g_mouseLook.still;
     if (!play) {
         return;
     }
@@ -34,8 +35,8 @@ void passiveMotion(int x, int y)
     if (g_mouseLook.resync) {
         g_mouseLook.resync = false;
     } else {
-        turnYaw(*g_player, x - centre.x, g_settings.sensitivity);
-        turnPitch(*g_player, pitchOffset(y - centre.y, g_settings), g_settings.sensitivity);
+        turnYaw(*g_game.player, x - centre.x, g_game.settings.sensitivity);
+        turnPitch(*g_game.player, pitchOffset(y - centre.y, g_game.settings), g_game.settings.sensitivity);
     }
     // The warp's own event arrives at the centre and is not warped again.
     if (x != centre.x || y != centre.y) {

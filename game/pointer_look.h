@@ -4,7 +4,7 @@
 
 #include "actors/player.h"
 
-// GLUT passive-motion callback: in play, turns g_player by the pointer's
+// GLUT passive-motion callback: in play, turns g_game.player by the pointer's
 // distance from the window centre and pulls it back there; the first event
 // after a resync only pulls it back. Outside play (a menu, the pause) it
 // leaves the view and the pointer alone.

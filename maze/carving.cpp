@@ -34,14 +34,14 @@ void initBorder(MazeGrid& maze)
     }
 }
 
-void carveMaze(MazeGrid& maze)
+void carveMaze(MazeGrid& maze, Random& random)
 {
     const int w = static_cast<int>(maze.width), h = static_cast<int>(maze.height);
     if (w < 3 || h < 3) {
         return; // no interior to carve
     }
-    const int c0 = 1 + pickOverSpan(w - 2);
-    const int r0 = 1 + pickOverSpan(h - 2);
+    const int c0 = 1 + pickOverSpan(random, w - 2);
+    const int r0 = 1 + pickOverSpan(random, h - 2);
 
     std::vector<int> stack;
     stack.reserve(static_cast<std::size_t>(w - 2) * (h - 2));
@@ -60,7 +60,7 @@ void carveMaze(MazeGrid& maze)
             stack.pop_back();
             continue;
         }
-        const int next = candidates[pickOverSpan(n)];
+        const int next = candidates[pickOverSpan(random, n)];
         const int d = next - cur;
         if (d == maze.columnStep) {
             maze.cells[cur] &= ~WALL_POS_X;

@@ -3,9 +3,11 @@
 
 #include "maze/maze_grid.h"
 
+struct Random;
+
 // Allocates cells and discovered and lays the border ring around a closed
 // interior.
 void initBorder(MazeGrid& maze);
 // Randomised depth-first walk with an explicit stack: opens a spanning tree
-// through the interior, drawing from the program's generator.
-void carveMaze(MazeGrid& maze);
+// through the interior, drawing from the game's generator.
+void carveMaze(MazeGrid& maze, Random& random);

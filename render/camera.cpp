@@ -5,13 +5,14 @@
 #include <GL/glu.h>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 
 void applyCamera()
 {
-    if (!g_player) {
+    if (!g_game.player) {
         return;
     }
-    const CameraView v = cameraView(*g_player);
+    const CameraView v = cameraView(*g_game.player);
     gluLookAt(v.eyeX, v.eyeY, v.eyeZ, v.centreX, v.centreY, v.centreZ, v.upX, v.upY, v.upZ);
 }

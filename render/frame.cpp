@@ -12,6 +12,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "actors/view_frustum.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
@@ -44,13 +45,13 @@ void drawScene(double aspect)
 
     // The lamp is carried at the player's stored position, in world
     // coordinates since the view is already loaded.
-    g_light->position = g_player->position;
-    g_light->spotDirection = g_player->direction;
+    g_light->position = g_game.player->position;
+    g_light->spotDirection = g_game.player->direction;
     applyLight();
 
     glDisable(GL_COLOR_MATERIAL);
     applyMaterial(g_sceneMaterial.get());
-    const CameraView camera = cameraView(*g_player);
+    const CameraView camera = cameraView(*g_game.player);
     drawMazeSeenFrom(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY));
 
     // The monster and the marker are only submitted when their bounding
@@ -58,11 +59,11 @@ void drawScene(double aspect)
     // A monster standing on the player, the eye inside its model, is not
     // drawn either: the view would fill with the dark inside of its hide,
     // where the blood of the touch says enough.
-    const ViewFrustum frustum = viewFrustum(camera, aspect, fieldOfViewDegrees(g_settings));
+    const ViewFrustum frustum = viewFrustum(camera, aspect, fieldOfViewDegrees(g_game.settings));
     const Vector3f eye(static_cast<float>(camera.eyeX), static_cast<float>(camera.eyeY),
                        static_cast<float>(camera.eyeZ));
-    if (g_monster && !eyeInsideMonster(*g_monster, eye) &&
-        sphereInView(frustum, monsterBoundsCentre(*g_monster), g_monster->boundsRadius)) {
+    if (g_game.monster && !eyeInsideMonster(*g_game.monster, eye) &&
+        sphereInView(frustum, monsterBoundsCentre(*g_game.monster), g_game.monster->boundsRadius)) {
         drawMonster();
     } else {
         bindMonsterSkin();
@@ -70,11 +71,11 @@ void drawScene(double aspect)
 
     // The marker: the item until it is carried, then the goal at the end of
     // the guide line. It takes the state the drawing before it left.
-    if (g_itemCarried && g_maze->pathList != 0) {
-        glCallList(g_maze->pathList);
+    if (g_game.itemCarried && g_game.maze->pathList != 0) {
+        glCallList(g_game.maze->pathList);
     }
-    const int markerX = g_itemCarried ? g_goalCellX : g_itemCellX;
-    const int markerY = g_itemCarried ? g_goalCellY : g_itemCellY;
+    const int markerX = g_game.itemCarried ? g_game.goalCellX : g_game.itemCellX;
+    const int markerY = g_game.itemCarried ? g_game.goalCellY : g_game.itemCellY;
     const Vector3f marker(worldCoordinate(static_cast<float>(markerX)),
                           worldCoordinate(static_cast<float>(markerY)), MARKER_HEIGHT);
     if (sphereInView(frustum, marker, MARKER_RADIUS)) {
@@ -93,11 +94,11 @@ void drawOverlay(int width, int height, bool bloodDrawn)
 
     applyMaterial(g_overlayMaterial.get());
     glDisable(GL_LIGHTING);
-    if (g_mapView) {
+    if (g_game.mapView) {
         // The map is laid out for 800 x 600: the mirrored overlay over the
         // window's fitted 4:3 area scales it and keeps it centred.
         const ScreenRect area = applyFittedOverlay(width, height, true);
-        drawMap(g_player->position, g_player->direction, g_monster->position,
+        drawMap(g_game.player->position, g_game.player->direction, g_game.monster->position,
                 static_cast<float>(area.height) / static_cast<float>(DESIGN_HEIGHT));
     } else {
         drawHud(!bloodDrawn);
@@ -157,7 +158,7 @@ double drawFrame(bool play)
     // The open map hides half the scene behind its opaque parchment: keep
     // the scene from shading what it hides. A scaled scene is cheap enough
     // without, and its stretched edge would show the mask around the map.
-    if (play && g_mapView && !scaled) {
+    if (play && g_game.mapView && !scaled) {
         applyFittedOverlay(width, height, true);
         maskUnderParchment();
     }
@@ -169,7 +170,7 @@ double drawFrame(bool play)
     if (!play) {
         glDisable(GL_LIGHTING);
         drawMenu();
-        if (g_menu->settingsOpen) {
+        if (g_game.menu->settingsOpen) {
             drawSettingsPanel(width, height, TITLE_SHADE, SettingsPlace::OverTitle);
         }
     } else {
@@ -181,7 +182,7 @@ double drawFrame(bool play)
             glFinish();
             sceneMs = steadyMilliseconds() - sceneStart;
         }
-        const bool bloodInScene = scaled && !g_mapView;
+        const bool bloodInScene = scaled && !g_game.mapView;
         if (bloodInScene) {
             drawBloodIntoScene(width, height, sceneWidth, sceneHeight);
         }
@@ -189,7 +190,7 @@ double drawFrame(bool play)
             stretchSceneTarget(width, height);
         }
         drawOverlay(width, height, bloodInScene);
-        if (g_paused) {
+        if (g_game.paused) {
             drawPauseScreen(width, height);
             drawSettingsPanel(width, height, 0.0f, SettingsPlace::UnderPause);
         }
@@ -200,7 +201,7 @@ double drawFrame(bool play)
 
 void drawUnseenPlayFrame()
 {
-    if (!g_player || !g_maze || !g_monster) {
+    if (!g_game.player || !g_game.maze || !g_game.monster) {
         return;
     }
     // Drawn in the back buffer and never swapped: the title's next frame

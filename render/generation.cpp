@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
@@ -12,12 +13,12 @@
 
 void generateMaze()
 {
-    if (!g_maze) {
+    if (!g_game.maze) {
         return;
     }
-    MazeGrid& maze = *g_maze;
+    MazeGrid& maze = *g_game.maze;
     initBorder(maze);
-    carveMaze(maze);
+    carveMaze(maze, g_game.random);
     buildCollisionGrid(maze);
 
     // Identifiers follow this order when every load succeeds; -1 is kept as is.

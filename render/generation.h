@@ -4,7 +4,7 @@
 
 #include "maze/maze_grid.h"
 
-// Generates g_maze, which the caller has just made: carves it, builds the
+// Generates g_game.maze, which the caller has just made: carves it, builds the
 // collision grid, loads its five textures and compiles its geometry lists.
 void generateMaze();
 // Deletes every display list the maze owns (walls, floor, pillars, map,

@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/rules/timing.h"
 #include "game/screen_layout.h"
@@ -28,7 +29,7 @@ void setOverlayState()
 void drawBloodQuad(const Player& player)
 {
     if (player.hit) {
-        const float elapsed = static_cast<float>(g_gameTime - player.hitTime);
+        const float elapsed = static_cast<float>(g_game.gameTime - player.hitTime);
         glColor4f(1, 1, 1, 1 - elapsed / static_cast<float>(PROTECTION_MILLISECONDS));
         bindTexture(player.bloodTexture);
         drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
@@ -40,12 +41,12 @@ void drawBloodQuad(const Player& player)
 void drawBlood()
 {
     setOverlayState();
-    drawBloodQuad(*g_player);
+    drawBloodQuad(*g_game.player);
 }
 
 void drawHud(bool withBlood)
 {
-    Player& player = *g_player;
+    Player& player = *g_game.player;
 
     setOverlayState();
     if (withBlood) {

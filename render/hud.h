@@ -2,7 +2,7 @@
 // the last touch.
 #pragma once
 
-// Draws g_player's hearts and, while the player is spared after a touch,
+// Draws g_game.player's hearts and, while the player is spared after a touch,
 // the blood fading on the game clock, in the overlay projection. It changes
 // nothing of the game: the play step ends the protection.
 // withBlood false leaves the blood out: a scene drawn at a lower scale has

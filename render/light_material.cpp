@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "game/game.h"
 #include "game/globals.h"
 
 LightSource makeGameLight()
@@ -55,11 +56,11 @@ void applyLight()
     // (the maze's shaders read the scaled colours back): an exposure, so
     // that twice the setting is twice the light on screen, up to white. At 1
     // they are sent as they are.
-    const Rgba sceneAmbient = brightened(SCENE_AMBIENT, g_settings);
+    const Rgba sceneAmbient = brightened(SCENE_AMBIENT, g_game.settings);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient.data());
-    const Rgba ambient = brightened(light.ambient, g_settings);
-    const Rgba diffuse = brightened(light.diffuse, g_settings);
-    const Rgba specular = brightened(light.specular, g_settings);
+    const Rgba ambient = brightened(light.ambient, g_game.settings);
+    const Rgba diffuse = brightened(light.diffuse, g_game.settings);
+    const Rgba specular = brightened(light.specular, g_game.settings);
     glLightfv(id, GL_AMBIENT, ambient.data());
     glLightfv(id, GL_DIFFUSE, diffuse.data());
     glLightfv(id, GL_SPECULAR, specular.data());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "maze/map_markers.h"
 #include "maze/map_segments.h"
@@ -108,14 +109,14 @@ unsigned int buildMapList(const MazeGrid& maze)
 
 unsigned int rebuildMapList()
 {
-    if (!g_maze) {
+    if (!g_game.maze) {
         return 0;
     }
-    if (g_maze->mapList != 0 && glIsList(g_maze->mapList)) {
-        glDeleteLists(g_maze->mapList, 1);
+    if (g_game.maze->mapList != 0 && glIsList(g_game.maze->mapList)) {
+        glDeleteLists(g_game.maze->mapList, 1);
     }
-    g_maze->mapList = buildMapList(*g_maze);
-    return g_maze->mapList;
+    g_game.maze->mapList = buildMapList(*g_game.maze);
+    return g_game.maze->mapList;
 }
 
 void maskUnderParchment()
@@ -138,14 +139,14 @@ void maskUnderParchment()
 void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monsterPosition, float lineScale)
 {
     // Without a list there is no pushed matrix to pop: draw nothing at all.
-    if (!g_maze || g_maze->mapList == 0 || !glIsList(g_maze->mapList)) {
+    if (!g_game.maze || g_game.maze->mapList == 0 || !glIsList(g_game.maze->mapList)) {
         return;
     }
-    bindTexture(g_maze->parchmentTexture);
+    bindTexture(g_game.maze->parchmentTexture);
     glColor4f(1, 1, 1, 1);
     // A window too small for a whole pixel still gets valid, one-pixel lines.
     glLineWidth(std::max(MAP_WALL_LINE_WIDTH * lineScale, 1.0f));
-    glCallList(g_maze->mapList); // leaves the maze-unit matrix pushed
+    glCallList(g_game.maze->mapList); // leaves the maze-unit matrix pushed
 
     // The markers lie on the walls' lines, at their depth: drawn in order,
     // without the depth test, the player's arrow last. The monster comes to

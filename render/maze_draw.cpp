@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "maze/geometry.h"
 #include "maze/maze_grid.h"
@@ -33,10 +34,10 @@ void leaveThePillarsState(const MazeGrid& maze, bool shaders)
 
 void drawMaze()
 {
-    if (!g_maze) {
+    if (!g_game.maze) {
         return;
     }
-    const MazeGrid& maze = *g_maze;
+    const MazeGrid& maze = *g_game.maze;
     // Without the GL 2.0 entry points there is no program to make current:
     // the lists draw through the fixed pipeline.
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
@@ -68,10 +69,10 @@ void drawMaze()
 
 void drawMazeSeenFrom(float eyeX, float eyeY)
 {
-    if (!g_maze) {
+    if (!g_game.maze) {
         return;
     }
-    const MazeGrid& maze = *g_maze;
+    const MazeGrid& maze = *g_game.maze;
     const SeenParts seen = partsSeenFrom(maze, eyeX, eyeY);
     if (maze.partLists == 0 || seen.cells.empty()) {
         drawMaze();

@@ -1,7 +1,7 @@
 // Drawing the maze's walls, floor, ceiling and pillars through the phong program.
 #pragma once
 
-// Draws g_maze's three geometry lists, each with its texture, through
+// Draws g_game.maze's three geometry lists, each with its texture, through
 // g_phongProgram; leaves no program current and blending off.
 void drawMaze();
 // The same, drawing only the cells seen from the eye at (eyeX, eyeY) in

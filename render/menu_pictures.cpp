@@ -7,6 +7,7 @@
 
 #include <iostream>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/language_choice.h"
 #include "game/screen_layout.h"
@@ -123,7 +124,7 @@ std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int wind
 
 void drawMenu()
 {
-    MenuState& menu = *g_menu;
+    MenuState& menu = *g_game.menu;
 
     // The pictures are made for 800 x 600: they are scaled to the largest 4:3
     // area of the window, and the frame's clear leaves the bars black.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "actors/monster.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "maze/world_point.h"
 #include "render/gl_check.h"
@@ -49,21 +50,21 @@ Vector3f monsterBoundsCentre(const Monster& monster)
 
 void bindMonsterSkin()
 {
-    if (!g_monster) {
+    if (!g_game.monster) {
         return;
     }
     glDisable(GL_BLEND);
     // Binds the skin on unit 0 and leaves no program: the model is lit by
     // the fixed-function pipeline.
-    bindTextureToSampler(g_phongProgram, "shadTexture", g_monster->texture, 0);
+    bindTextureToSampler(g_phongProgram, "shadTexture", g_game.monster->texture, 0);
 }
 
 void drawMonster()
 {
-    if (!g_monster) {
+    if (!g_game.monster) {
         return;
     }
-    const Monster& monster = *g_monster;
+    const Monster& monster = *g_game.monster;
     const float degrees = monsterFacingDegrees(monster.heading);
     bindMonsterSkin();
     glPushMatrix();

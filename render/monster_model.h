@@ -4,7 +4,7 @@
 
 #include "actors/monster.h"
 
-// Draws g_monster with its skin, lit by the fixed-function pipeline.
+// Draws g_game.monster with its skin, lit by the fixed-function pipeline.
 void drawMonster();
 // The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
 // program), without the model: what a frame does for a monster out of sight.

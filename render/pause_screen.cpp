@@ -4,6 +4,7 @@
 
 #include <GL/glew.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/pause_layout.h"
@@ -41,7 +42,7 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     // its picture (the load failure has named the file) there is no panel,
     // only the darkened frame: a plain box would read as a fault.
     glEnable(GL_TEXTURE_2D);
-    const std::int32_t picture = menuPicture(*g_menu, PICTURE_PAUSE, windowWidth, windowHeight);
+    const std::int32_t picture = menuPicture(*g_game.menu, PICTURE_PAUSE, windowWidth, windowHeight);
     if (textureLoaded(picture)) {
         bindTexture(picture);
         glColor4f(1, 1, 1, 1);

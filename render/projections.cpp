@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "actors/view_frustum.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/settings/settings.h"
 
@@ -37,7 +38,7 @@ void applyPlayPerspective(int width, int height, double aspect)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The player's field of view; the culling takes the same.
-    gluPerspective(fieldOfViewDegrees(g_settings), aspect, VIEW_NEAR, VIEW_FAR);
+    gluPerspective(fieldOfViewDegrees(g_game.settings), aspect, VIEW_NEAR, VIEW_FAR);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

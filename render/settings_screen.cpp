@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/settings/setting_values.h"
@@ -92,7 +93,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     // The picture, upright: its top row (t = 1) at the top. Without it the
     // bars still show on the darkened frame.
     const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight, place);
-    const std::int32_t picture = menuPicture(*g_menu, PICTURE_SETTINGS, windowWidth, windowHeight);
+    const std::int32_t picture = menuPicture(*g_game.menu, PICTURE_SETTINGS, windowWidth, windowHeight);
     if (picture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(picture);
@@ -103,7 +104,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
 
     // The chosen row: a warm light over its band.
     glColor4f(1.0f, 0.78f, 0.4f, 0.2f);
-    fillRect(settingsRowRect(windowWidth, windowHeight, g_menu->settingsRow, place));
+    fillRect(settingsRowRect(windowWidth, windowHeight, g_game.menu->settingsRow, place));
 
     // The values: gold bars, and a gold box round the answer of inverted
     // look and of the language.
@@ -112,26 +113,26 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
         const SettingRow setting = static_cast<SettingRow>(row);
         if (settingSpec(setting).shown == SettingShown::Answers) {
             glLineWidth(2.0f);
-            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row, settingAnswer(g_settings, setting),
-                                           place));
+            outlineRect(settingsAnswerRect(windowWidth, windowHeight, row,
+                                           settingAnswer(g_game.settings, setting), place));
             glLineWidth(1.0f);
         } else {
-            fillRect(
-                settingsBarRect(windowWidth, windowHeight, row, settingFraction(g_settings, setting), place));
+            fillRect(settingsBarRect(windowWidth, windowHeight, row,
+                                     settingFraction(g_game.settings, setting), place));
         }
     }
     // The values beside the bars, in the same gold and the panel's language;
     // inverted look's and the language's are their boxed answers.
-    if (g_menu->valueGlyphsTexture >= 0) {
+    if (g_game.menu->valueGlyphsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
-        bindTexture(g_menu->valueGlyphsTexture);
+        bindTexture(g_game.menu->valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
             if (settingSpec(setting).shown == SettingShown::Answers) {
                 continue;
             }
             const std::vector<int> cells =
-                valueGlyphCells(settingValueText(g_settings, setting, g_menu->language));
+                valueGlyphCells(settingValueText(g_game.settings, setting, g_game.menu->language));
             drawValueText(cells, settingsValueRect(windowWidth, windowHeight, row,
                                                    static_cast<int>(cells.size()), place));
         }

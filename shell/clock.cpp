@@ -3,6 +3,7 @@
 
 #include <GL/glut.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 
 namespace {
@@ -21,5 +22,5 @@ void setClockSource(ClockSource source)
 
 int gameMilliseconds()
 {
-    return g_gameTime;
+    return g_game.gameTime;
 }

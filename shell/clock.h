@@ -1,5 +1,5 @@
 // The game's clocks: milliseconds of GLUT elapsed time, behind a seam that
-// tests can drive, and the game time of play (g_gameTime) that the capped
+// tests can drive, and the game time of play (g_game.gameTime) that the capped
 // steps add up.
 #pragma once
 
@@ -12,5 +12,5 @@ using ClockSource = int (*)();
 // Null restores GLUT's clock.
 void setClockSource(ClockSource source);
 
-// The game time of play in msec (g_gameTime).
+// The game time of play in msec (g_game.gameTime).
 int gameMilliseconds();

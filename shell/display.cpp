@@ -6,6 +6,7 @@
 #include <GL/glut.h>
 
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
@@ -22,10 +23,10 @@ void display()
     // once shows a rate near 0.
     const bool awake = !gameAsleep();
     countFrame();
-    const bool play = !g_menu->shown;
+    const bool play = !g_game.menu->shown;
     // A menu screen other than the title's picture, or the settings over
     // it, needs the pictures start-up loads once the title is shown.
-    if (!play && (g_menu->screen != SCREEN_PLAY || g_menu->settingsOpen)) {
+    if (!play && (g_game.menu->screen != SCREEN_PLAY || g_game.menu->settingsOpen)) {
         loadOtherPicturesOfStartUp();
     }
     const double sceneMs = drawFrame(play);
@@ -36,7 +37,7 @@ void display()
     if (!play) {
         noteTitleShown();
     }
-    if (play && awake && !g_paused) {
+    if (play && awake && !g_game.paused) {
         noteSwap(g_scheduler.pacer, end);
         // A swap that does not wait for the display is work of the frame;
         // one that may wait for it is not.

@@ -9,6 +9,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "language/messages.h"
@@ -74,19 +75,19 @@ void updateSound()
     if (g_sound.context == nullptr) {
         return;
     }
-    input.inPlay = !g_menu->shown && g_player && g_monster;
-    input.paused = g_paused;
+    input.inPlay = !g_game.menu->shown && g_game.player && g_game.monster;
+    input.paused = g_game.paused;
     // A hidden window is silent; so is one that has lost the keys, which in
     // play pauses too.
-    input.silent = g_scheduler.windowHidden || (g_menu->shown && keyboardFocusLost());
-    input.mapOpen = g_mapView;
-    input.volume = g_settings.volume;
-    if (g_player) {
-        input.player = g_player->position;
-        input.look = g_player->direction;
+    input.silent = g_scheduler.windowHidden || (g_game.menu->shown && keyboardFocusLost());
+    input.mapOpen = g_game.mapView;
+    input.volume = g_game.settings.volume;
+    if (g_game.player) {
+        input.player = g_game.player->position;
+        input.look = g_game.player->direction;
     }
-    if (g_monster) {
-        input.monster = g_monster->position;
+    if (g_game.monster) {
+        input.monster = g_game.monster->position;
     }
     applySoundFrame(g_sound, stepSound(g_soundPacing, input));
 }

@@ -9,6 +9,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/key_layout.h"
 #include "game/keyboard.h"
@@ -58,7 +59,7 @@ PlayInput readPlayInput()
 
 void menuStep()
 {
-    MenuState& menu = *g_menu;
+    MenuState& menu = *g_game.menu;
     // The settings over the title menu take every key until they are closed.
     if (menu.settingsOpen) {
         if (actionPressed(*g_keyboard, KeyAction::CloseSettings)) {
@@ -91,7 +92,9 @@ void menuStep()
     }
     if (outcome.confirm) {
         g_soundCues.menuConfirmed = true;
-        menuAction();
+        if (confirmMenu(menu)) {
+            std::exit(0);
+        }
         if (menu.screen == SCREEN_PLAY) {
             dealNextGame();
         }
@@ -117,7 +120,7 @@ void playStep()
         milliseconds = now - g_scheduler.previousPlayTime;
     }
 
-    PlayWorld world = gameWorld();
+    PlayWorld world = playWorldOf(g_game);
     const PlayEvents events = stepPlay(world, input, milliseconds);
     if (events.paused) {
         pausePlay();
@@ -138,8 +141,8 @@ void playStep()
     g_soundCues.lost = g_soundCues.lost || (events.lost && !events.won);
     // A win in the same step overrides the game over.
     if (events.won || events.lost) {
-        g_menu->shown = true;
-        g_menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
+        g_game.menu->shown = true;
+        g_game.menu->screen = events.won ? SCREEN_WIN : SCREEN_GAME_OVER;
         pointerToPlayer();
         // The screen is still from now on: this is its one frame.
         glutPostRedisplay();
@@ -152,10 +155,10 @@ void playStep()
 
 void idle()
 {
-    if (g_menu->shown) {
+    if (g_game.menu->shown) {
         g_scheduler.playing = false;
         menuStep();
-    } else if (g_paused) {
+    } else if (g_game.paused) {
         g_scheduler.playing = false;
         pausedStep();
     } else if (keyboardFocusLost()) {
@@ -174,7 +177,7 @@ void idle()
     // Play draws every step. A menu or a paused game is a still picture:
     // its step has asked for a frame if it changed anything, and an expose
     // or a resize asks for one by itself.
-    if (!gameAsleep() && !g_menu->shown) {
+    if (!gameAsleep() && !g_game.menu->shown) {
         glutPostRedisplay();
     }
     sleepOrWake();

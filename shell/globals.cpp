@@ -7,6 +7,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "maze/maze_grid.h"
 #include "render/light_material.h"
 #include "render/texture_registry.h"
@@ -27,15 +28,15 @@ SoundDevice g_sound;
 
 void resetPlayState()
 {
-    g_maze.reset();
-    g_player.reset();
-    g_monster.reset();
-    g_itemCarried = false;
-    g_itemCellX = g_itemCellY = 0;
-    g_goalCellX = g_goalCellY = 0;
-    g_gameTime = 0;
-    g_mapView = false;
-    g_paused = false;
+    g_game.maze.reset();
+    g_game.player.reset();
+    g_game.monster.reset();
+    g_game.itemCarried = false;
+    g_game.itemCellX = g_game.itemCellY = 0;
+    g_game.goalCellX = g_game.goalCellY = 0;
+    g_game.gameTime = 0;
+    g_game.mapView = false;
+    g_game.paused = false;
     g_mouseLook.still = false;
     g_mouseLook.resync = false;
     g_scheduler.playing = false;

@@ -3,6 +3,7 @@
 #include "shell/key_callbacks.h"
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -47,7 +48,7 @@ void pointerMovedWaking(int x, int y)
     pointerAt(x, y);
     passiveMotion(x, y);
     // Only a menu reads the pointer in its step; play turns the view here.
-    if (g_menu && g_menu->shown) {
+    if (g_game.menu && g_game.menu->shown) {
         wakeForAStep();
     }
 }

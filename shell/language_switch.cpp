@@ -1,6 +1,7 @@
 // Switching the console and the pictures between the game's languages.
 #include "shell/language_switch.h"
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/language_choice.h"
 #include "game/menu.h"
@@ -9,7 +10,7 @@
 void followLanguage()
 {
     const Language wanted = speakChosenLanguage();
-    if (g_menu && g_menu->askedLanguage != wanted) {
-        loadMenuPictures(*g_menu, wanted);
+    if (g_game.menu && g_game.menu->askedLanguage != wanted) {
+        loadMenuPictures(*g_game.menu, wanted);
     }
 }

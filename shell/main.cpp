@@ -7,6 +7,7 @@
 
 #include "actors/player.h"
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/picture_files.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     armWarmUp();
     // On a screen whose full screen shows the larger pictures, they load in
     // the title's spare time.
-    g_menu->loadSharpAhead = pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
+    g_game.menu->loadSharpAhead = pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
     loadSettings();
     // Sound, at the player's volume; without a device the game goes on

@@ -8,6 +8,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/maze_size.h"
 #include "game/rules/game_deal.h"
@@ -26,69 +27,64 @@ namespace {
 // so the old set goes, as its display lists do.
 void releaseGameTextures()
 {
-    if (g_maze) {
-        for (std::int32_t id : {g_maze->wallTexture, g_maze->wallBumpTexture, g_maze->floorTexture,
-                                g_maze->parchmentTexture, g_maze->brickTexture}) {
+    if (g_game.maze) {
+        for (std::int32_t id :
+             {g_game.maze->wallTexture, g_game.maze->wallBumpTexture, g_game.maze->floorTexture,
+              g_game.maze->parchmentTexture, g_game.maze->brickTexture}) {
             releaseTexture(id);
         }
     }
-    if (g_player) {
-        releaseTexture(g_player->heartTexture);
-        releaseTexture(g_player->bloodTexture);
+    if (g_game.player) {
+        releaseTexture(g_game.player->heartTexture);
+        releaseTexture(g_game.player->bloodTexture);
     }
-    if (g_monster) {
-        releaseTexture(g_monster->texture);
+    if (g_game.monster) {
+        releaseTexture(g_game.monster->texture);
     }
 }
 
 } // namespace
-
-// The play step's view of the game being played, through the globals.
-PlayWorld gameWorld()
-{
-    return PlayWorld{*g_maze,     *g_player,   *g_monster,  g_itemCarried, g_itemCellX,
-                     g_itemCellY, g_goalCellX, g_goalCellY, g_mapView,     g_gameTime};
-}
 
 void startNewGame()
 {
     setPaused(false);
     releaseGameTextures();
 
-    if (g_maze) {
-        releaseMazeLists(*g_maze);
+    if (g_game.maze) {
+        releaseMazeLists(*g_game.maze);
     }
-    g_maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
+    g_game.maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
     generateMaze();
 
-    g_player = std::make_unique<Player>(1.0f, 1.0f);
+    g_game.player = std::make_unique<Player>(1.0f, 1.0f);
 
-    const Vector3f monsterStart = dealMonsterStart();
-    if (g_monster) {
-        releaseMonsterList(*g_monster);
+    const Vector3f monsterStart = dealMonsterStart(g_game.random);
+    if (g_game.monster) {
+        releaseMonsterList(*g_game.monster);
     }
-    g_monster = std::make_unique<Monster>(monsterStart);
+    g_game.monster = std::make_unique<Monster>(monsterStart);
 
-    PlayWorld world = gameWorld();
+    PlayWorld world = playWorldOf(g_game);
     dealErrand(world);
 
     // The map view outlives a game; a new maze needs its own map list before
     // the next frame draws it.
-    if (g_mapView) {
+    if (g_game.mapView) {
         rebuildMapList();
     }
 }
 
 void onItemPickedUp()
 {
-    PlayWorld world = gameWorld();
+    PlayWorld world = playWorldOf(g_game);
     pickGoalCell(world);
     layGuideLine();
 }
 
 void layGuideLine()
 {
-    const std::unique_ptr<Path> path = findPath(*g_maze, cellOf(g_player->position.x),
-                                                cellOf(g_player->position.y), g_goalCellX, g_goalCellY);
-    buildPathList(*g_maze, path.get());
+    const std::unique_ptr<Path> path =
+        findPath(*g_game.maze, cellOf(g_game.player->position.x), cellOf(g_game.player->position.y),
+                 g_game.goalCellX, g_game.goalCellY);
+    buildPathList(*g_game.maze, path.get());
 }

@@ -2,10 +2,6 @@
 // what the play step's pick-up of the item asks for.
 #pragma once
 
-#include "game/rules/play_step.h"
-
-// The play step's view of the game being played, through the globals.
-PlayWorld gameWorld();
 // Replaces the maze, player, monster and item of the previous game.
 void startNewGame();
 // Chooses the goal cell (never the player's) and lays the guide line to it.

@@ -4,6 +4,7 @@
 #include <GL/glut.h>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/key_layout.h"
 #include "game/keyboard.h"
@@ -17,7 +18,7 @@
 
 void setPaused(bool paused)
 {
-    g_paused = paused;
+    g_game.paused = paused;
     g_mouseLook.still = paused;
 }
 
@@ -35,8 +36,8 @@ void pausedStep()
     // the round is dropped, and the next Jouer deals a new one.
     if (actionPressed(*g_keyboard, KeyAction::LeaveRound)) {
         setPaused(false);
-        g_menu->shown = true;
-        g_menu->screen = SCREEN_PLAY;
+        g_game.menu->shown = true;
+        g_game.menu->screen = SCREEN_PLAY;
         glutPostRedisplay();
         return;
     }
@@ -67,7 +68,7 @@ void windowStatus(int state)
         releaseAllKeys();
     }
     g_scheduler.windowHidden = hidden;
-    if (hidden && !g_menu->shown && !g_paused) {
+    if (hidden && !g_game.menu->shown && !g_game.paused) {
         pausePlay();
     }
     if (!hidden) {

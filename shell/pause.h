@@ -2,7 +2,7 @@
 // Escape or space resume it and p leaves it for the title menu.
 #pragma once
 
-// Sets g_paused and, with it, whether mouse look leaves the view alone.
+// Sets g_game.paused and, with it, whether mouse look leaves the view alone.
 void setPaused(bool paused);
 // Stops play where it stands; the next frame shows it darkened under the
 // panel. Called by the play step on Escape, when the window is hidden and
@@ -10,7 +10,7 @@ void setPaused(bool paused);
 void pausePlay();
 // The step of a paused game: Escape or space resume play, p or P leaves the
 // round for the title menu, and the settings panel's keys choose and change
-// the settings; no other key does anything. Called by idle while g_paused is
+// the settings; no other key does anything. Called by idle while g_game.paused is
 // set.
 void pausedStep();
 // GLUT window-status callback: a hidden or fully covered window pauses play

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "shell/clock.h"
@@ -15,7 +16,7 @@ namespace {
 
 bool menuWaiting()
 {
-    return g_scheduler.menusPaced && g_menu->shown;
+    return g_scheduler.menusPaced && g_game.menu->shown;
 }
 
 void showFrameRate(int)
@@ -29,7 +30,7 @@ void showFrameRate(int)
 
 bool playPaced()
 {
-    return g_scheduler.playPaced && !g_menu->shown && !gameAsleep() && g_scheduler.pacer.sleeping;
+    return g_scheduler.playPaced && !g_game.menu->shown && !gameAsleep() && g_scheduler.pacer.sleeping;
 }
 
 void playTick(int)
@@ -46,7 +47,7 @@ void playTick(int)
 
 bool gameAsleep()
 {
-    return g_scheduler.windowHidden || (g_paused && !g_menu->shown);
+    return g_scheduler.windowHidden || (g_game.paused && !g_game.menu->shown);
 }
 
 void sleepOrWake()

@@ -3,6 +3,7 @@
 
 #include <GL/glut.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -15,10 +16,10 @@
 void settingsPanelStep()
 {
     const SettingsPanelKeys keys = readSettingsPanelKeys(*g_keyboard);
-    const int rowBefore = g_menu->settingsRow;
-    Settings settings = g_settings;
-    stepSettingsPanel(g_menu->settingsRow, settings, keys);
-    if (g_menu->settingsRow != rowBefore || settings != g_settings) {
+    const int rowBefore = g_game.menu->settingsRow;
+    Settings settings = g_game.settings;
+    stepSettingsPanel(g_game.menu->settingsRow, settings, keys);
+    if (g_game.menu->settingsRow != rowBefore || settings != g_game.settings) {
         keepSettings(settings);
         // The menus' tick: heard over the title menu, not in the silent pause.
         g_soundCues.menuMoved = true;

@@ -3,6 +3,6 @@
 #pragma once
 
 // The keys that choose the row and change its setting
-// (readSettingsPanelKeys); a change is kept at once (g_settings and the
+// (readSettingsPanelKeys); a change is kept at once (g_game.settings and the
 // file).
 void settingsPanelStep();

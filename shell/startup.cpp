@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -26,11 +27,11 @@ void startUpForTitle(StartUpStepDone stepDone)
     initTextures();
     // The only seeding: for the same player actions the games repeat from
     // run to run.
-    seedRandom(0);
+    seedRandom(g_game.random, 0);
     createLightAndMaterials();
     reportStartUpStep(stepDone, "keyboard, registry, light");
 
-    g_menu = std::make_unique<MenuState>(makeTitleMenu());
+    g_game.menu = std::make_unique<MenuState>(makeTitleMenu());
     reportStartUpStep(stepDone, "title picture");
     // The step GLUT's idle callback and the timers of the pace run.
     g_scheduler.step = idle;
@@ -49,10 +50,10 @@ void createGameObjects(StartUpStepDone stepDone)
     initTextures();
     // The only seeding: for the same player actions the games repeat from
     // run to run.
-    seedRandom(0);
+    seedRandom(g_game.random, 0);
     createLightAndMaterials();
     reportStartUpStep(stepDone, "keyboard, registry, light");
 
-    g_menu = std::make_unique<MenuState>(makeMenu());
+    g_game.menu = std::make_unique<MenuState>(makeMenu());
     reportStartUpStep(stepDone, "menu pictures");
 }

@@ -2,6 +2,7 @@
 // shown: the other menu pictures and the two programs, each once.
 #include "shell/startup_rest.h"
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
@@ -33,8 +34,8 @@ bool startUpFinished()
 
 void loadOtherPicturesOfStartUp()
 {
-    if (g_rest && g_menu) {
-        loadOtherMenuPictures(*g_menu);
+    if (g_rest && g_game.menu) {
+        loadOtherMenuPictures(*g_game.menu);
     }
 }
 
@@ -43,8 +44,8 @@ void finishStartUp(StartUpStepDone stepDone)
     if (!g_rest) {
         return;
     }
-    if (!g_menu->otherPicturesLoaded) {
-        loadOtherMenuPictures(*g_menu);
+    if (!g_game.menu->otherPicturesLoaded) {
+        loadOtherMenuPictures(*g_game.menu);
         reportStartUpStep(stepDone, "other menu pictures");
     }
     g_rest = false;

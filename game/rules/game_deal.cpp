@@ -6,10 +6,10 @@
 #include "game/maze_size.h"
 #include "math/random.h"
 
-Vector3f dealMonsterStart()
+Vector3f dealMonsterStart(Random& random)
 {
-    const int row = randomCell(MONSTER_SPAN);
-    const int column = randomCell(MONSTER_SPAN);
+    const int row = randomCell(random, MONSTER_SPAN);
+    const int column = randomCell(random, MONSTER_SPAN);
     return Vector3f(static_cast<float>(column), static_cast<float>(row), 0.0f);
 }
 
@@ -18,7 +18,7 @@ void dealErrand(PlayWorld& world)
     world.itemCarried = false;
     const int playerColumn = cellOf(world.player.position.x);
     const int playerRow = cellOf(world.player.position.y);
-    pickCellOtherThan(playerColumn, playerRow, world.itemCellX, world.itemCellY);
+    pickCellOtherThan(world.random, playerColumn, playerRow, world.itemCellX, world.itemCellY);
 
     const int monsterColumn = cellOf(world.monster.position.x);
     const int monsterRow = cellOf(world.monster.position.y);

@@ -5,8 +5,10 @@
 #include "game/rules/play_step.h"
 #include "math/vector3f.h"
 
+struct Random;
+
 // The monster's start: its row, then its column, each drawn from 1 to 4.
-Vector3f dealMonsterStart();
+Vector3f dealMonsterStart(Random& random);
 // For a game whose maze, player and monster stand ready: the item not
 // carried and on a cell other than the player's, and the monster aimed along
 // the route to the player. A monster dealt onto the player's own cell has no

@@ -43,18 +43,18 @@ void retargetMonster(PlayWorld& world, int playerColumn, int playerRow, int mons
     }
 }
 
-void pickCellOtherThan(int column, int row, int& pickedColumn, int& pickedRow)
+void pickCellOtherThan(Random& random, int column, int row, int& pickedColumn, int& pickedRow)
 {
     do {
-        pickedColumn = randomCell(ITEM_SPAN);
-        pickedRow = randomCell(ITEM_SPAN);
+        pickedColumn = randomCell(random, ITEM_SPAN);
+        pickedRow = randomCell(random, ITEM_SPAN);
     } while (pickedColumn == column && pickedRow == row);
 }
 
 void pickGoalCell(PlayWorld& world)
 {
-    pickCellOtherThan(cellOf(world.player.position.x), cellOf(world.player.position.y), world.goalCellX,
-                      world.goalCellY);
+    pickCellOtherThan(world.random, cellOf(world.player.position.x), cellOf(world.player.position.y),
+                      world.goalCellX, world.goalCellY);
 }
 
 PlayEvents stepPlay(PlayWorld& world, const PlayInput& input, int milliseconds)

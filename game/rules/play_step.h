@@ -6,6 +6,7 @@
 struct MazeGrid;
 struct Player;
 struct Monster;
+struct Random;
 
 // What the keys held and pressed in one step mean for play.
 struct PlayInput {
@@ -39,7 +40,8 @@ struct PlayWorld {
     int& goalCellX;
     int& goalCellY;
     bool& mapView;
-    int& gameTime; // msec of play: the sum of the capped steps
+    int& gameTime;  // msec of play: the sum of the capped steps
+    Random& random; // the game's generator: the goal's cell is drawn from it
 };
 
 // The cell of a stored coordinate.
@@ -55,6 +57,6 @@ PlayEvents stepPlay(PlayWorld& world, const PlayInput& input, int milliseconds);
 void retargetMonster(PlayWorld& world, int playerColumn, int playerRow, int monsterColumn, int monsterRow);
 // Picks an interior cell, column first, again and again until it is not the
 // given one: the item and the goal never lie under the player.
-void pickCellOtherThan(int column, int row, int& pickedColumn, int& pickedRow);
+void pickCellOtherThan(Random& random, int column, int row, int& pickedColumn, int& pickedRow);
 // The goal of a carried item: a cell other than the player's.
 void pickGoalCell(PlayWorld& world);

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/settings/settings_folder.h"
 #include "game/settings/settings_text.h"
@@ -220,7 +221,7 @@ void loadSettings()
         removeStaleTemporaries(linkTarget(g_settingsPath));
     }
     const SettingsLoad load = loadSettingsFile(g_settingsPath);
-    g_settings = load.settings;
+    g_game.settings = load.settings;
     g_settingsUnwritable = false;
     if (!load.message.empty()) {
         std::cout << load.message << std::endl;
@@ -229,11 +230,11 @@ void loadSettings()
 
 void keepSettings(const Settings& settings)
 {
-    if (settings == g_settings) {
+    if (settings == g_game.settings) {
         return;
     }
-    const Settings before = g_settings;
-    g_settings = settings;
+    const Settings before = g_game.settings;
+    g_game.settings = settings;
     if (g_settingsUnwritable) {
         return;
     }

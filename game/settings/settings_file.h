@@ -34,11 +34,11 @@ std::string saveSettingsChanges(const Settings& before, const Settings& after, c
 // The same, for every setting that differs from what the file holds now.
 std::string saveSettingsFile(const Settings& settings, const std::string& path);
 
-// The game's settings: g_settings is read from the file once at start-up,
+// The game's settings: g_game.settings is read from the file once at start-up,
 // after the temporary files of writers that died are cleared away, and
 // written back after every change; the console lines go to standard output.
 void loadSettings();
-// Puts changed settings into g_settings and into the file. Unchanged ones
+// Puts changed settings into g_game.settings and into the file. Unchanged ones
 // write nothing; after a failed write the settings live on in memory only,
 // and no more writes are tried (the player is told once).
 void keepSettings(const Settings& settings);

@@ -21,6 +21,11 @@
 #include "path/path_search.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 void check(bool condition)
 {
@@ -94,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mode == 1 && width > 2 && height > 2) {
         unsigned seed = 0;
         std::memcpy(&seed, rest, std::min(restSize, sizeof seed));
-        seedRandom(seed);
+        seedRandom(g_random, seed);
         initBorder(maze);
-        carveMaze(maze);
+        carveMaze(maze, g_random);
     } else {
         initBorder(maze);
         for (std::size_t i = 0; i < maze.cells.size(); ++i) {

@@ -11,6 +11,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/pointer_look.h"
@@ -38,10 +39,10 @@ class Actors : public ::testing::Test {
     }
     void TearDown() override
     {
-        g_player.reset();
-        g_monster.reset();
-        g_menu.reset();
-        g_maze.reset();
+        g_game.player.reset();
+        g_game.monster.reset();
+        g_game.menu.reset();
+        g_game.maze.reset();
     }
 };
 
@@ -71,9 +72,9 @@ void expectPointerAt(int x, int y)
 
 void startPlay()
 {
-    g_menu = std::make_unique<MenuState>();
-    g_menu->shown = false;
-    g_player = std::make_unique<Player>();
+    g_game.menu = std::make_unique<MenuState>();
+    g_game.menu->shown = false;
+    g_game.player = std::make_unique<Player>();
 }
 
 // M v for the column-major matrix m and the point (x, y, z, 1).
@@ -88,10 +89,10 @@ void transform(const GLfloat m[16], float x, float y, float z, float out[3])
 
 TEST_F(Actors, ConstructingThePlayerLoadsHeartThenBlood)
 {
-    g_maze = std::make_unique<MazeGrid>(7, 7);
+    g_game.maze = std::make_unique<MazeGrid>(7, 7);
     const std::int32_t before = g_textureRegistry->lastId;
     const Player player(1.0f, 1.0f);
-    EXPECT_EQ(player.maze, g_maze.get());
+    EXPECT_EQ(player.maze, g_game.maze.get());
     EXPECT_EQ(player.position.x, 1.0f);
     EXPECT_EQ(player.position.y, 1.0f);
     EXPECT_EQ(player.position.z, 0.0f);
@@ -108,8 +109,8 @@ TEST_F(Actors, ConstructingThePlayerLoadsHeartThenBlood)
 TEST_F(Actors, ApplyCameraLooksFromTheEyeAlongTheDirection)
 {
     startPlay();
-    g_player->position = Vector3f(1, 1, 0);
-    g_player->direction = Vector3f(1, 0, 0);
+    g_game.player->position = Vector3f(1, 1, 0);
+    g_game.player->direction = Vector3f(1, 0, 0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     applyCamera();
@@ -138,12 +139,12 @@ TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentresFromTheSecondEventOn)
     startPlay();
     // Where the pointer rests as play begins is no turn: only the reference.
     passiveMotion(395, 310);
-    EXPECT_EQ(g_player->direction.x, 1.0f);
-    EXPECT_EQ(g_player->direction.y, 0.0f);
+    EXPECT_EQ(g_game.player->direction.x, 1.0f);
+    EXPECT_EQ(g_game.player->direction.y, 0.0f);
     expectPointerAt(400, 300);
     passiveMotion(410, 300);
-    EXPECT_NEAR(g_player->direction.x, 0.99985f, 1e-5f);
-    EXPECT_NEAR(g_player->direction.y, -0.017452f, 1e-6f);
+    EXPECT_NEAR(g_game.player->direction.x, 0.99985f, 1e-5f);
+    EXPECT_NEAR(g_game.player->direction.y, -0.017452f, 1e-6f);
     expectPointerAt(400, 300);
 }
 
@@ -234,14 +235,14 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
 
-    g_monster = std::make_unique<Monster>();
-    g_monster->position = Vector3f(2, 3, 0);
-    g_monster->displayList = markerModel();
+    g_game.monster = std::make_unique<Monster>();
+    g_game.monster->position = Vector3f(2, 3, 0);
+    g_game.monster->displayList = markerModel();
     const float centreX = 2.5f, centreY = 3.5f;
 
     for (const Vector3f& heading : {Vector3f(-1, 0, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0),
                                     Vector3f(0, -1, 0), Vector3f(-0.70711f, -0.70711f, 0)}) {
-        g_monster->heading = heading;
+        g_game.monster->heading = heading;
         const std::vector<FeedbackPrimitive> drawn = captureFeedback(drawMonster);
         // Where each corner must land: the model's -y turned onto the
         // heading, its +x onto the heading's left-to-right, scaled by 0.8.
@@ -274,7 +275,7 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
         }
         EXPECT_TRUE(drainGlErrors().empty());
     }
-    releaseMonsterList(*g_monster);
+    releaseMonsterList(*g_game.monster);
     reshape(800, 600);
 }
 
@@ -284,9 +285,9 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     ASSERT_NE(program, 0u);
     g_phongProgram = program;
     glUseProgram(program); // as the maze drawing leaves it
-    g_monster = std::make_unique<Monster>();
-    g_monster->texture = loadTexture("data/cuir.jpg");
-    g_monster->displayList = markerModel();
+    g_game.monster = std::make_unique<Monster>();
+    g_game.monster->texture = loadTexture("data/cuir.jpg");
+    g_game.monster->displayList = markerModel();
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -305,15 +306,15 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(unit, GL_TEXTURE0);
-    EXPECT_EQ(static_cast<unsigned>(bound), g_textureRegistry->textures.at(g_monster->texture));
+    EXPECT_EQ(static_cast<unsigned>(bound), g_textureRegistry->textures.at(g_game.monster->texture));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(after[i], before[i]) << i;
     }
 
-    releaseMonsterList(*g_monster);
-    EXPECT_EQ(g_monster->displayList, 0u);
+    releaseMonsterList(*g_game.monster);
+    EXPECT_EQ(g_game.monster->displayList, 0u);
     drawMonster(); // with no list left it draws nothing, still cleanly
     EXPECT_TRUE(drainGlErrors().empty());
     glDeleteProgram(program);

@@ -10,6 +10,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
@@ -25,10 +26,10 @@ class Culling : public GameTest {
     {
         GameTest::SetUp();
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        view = longestCorridorView(*g_maze);
-        standInView(view, *g_player);
-        g_itemCarried = false;
+        ASSERT_FALSE(g_game.menu->shown);
+        view = longestCorridorView(*g_game.maze);
+        standInView(view, *g_game.player);
+        g_game.itemCarried = false;
     }
 
     // A stored position `ahead` cells along the corridor from the player
@@ -68,7 +69,7 @@ TEST_F(Culling, TheMonstersSphereHoldsEveryVertexOfItsModel)
     ObjModel model = parseObjFile("data/monster.obj");
     ASSERT_FALSE(model.vertices.empty());
     normalizeObj(model);
-    const Monster& monster = *g_monster;
+    const Monster& monster = *g_game.monster;
     const Vector3f feet(monster.position.x + 0.5f, monster.position.y + 0.5f, 0);
     const Vector3f centre = monsterBoundsCentre(monster);
     // Whatever the heading: the farthest a vertex gets from the centre line
@@ -89,9 +90,9 @@ TEST_F(Culling, WhatCanShowIsDrawnAndWhatIsBehindIsNot)
               2);
     // The item behind the player throughout; the monster moved about.
     const Vector3f item = at(-1, 0);
-    g_itemCellX = static_cast<int>(item.x);
-    g_itemCellY = static_cast<int>(item.y);
-    g_monster->position = at(-3, 0);
+    g_game.itemCellX = static_cast<int>(item.x);
+    g_game.itemCellY = static_cast<int>(item.y);
+    g_game.monster->position = at(-3, 0);
     const std::vector<unsigned char> empty = frame();
 
     const struct {
@@ -108,17 +109,17 @@ TEST_F(Culling, WhatCanShowIsDrawnAndWhatIsBehindIsNot)
         {"behind and aside", -1, 1, false},
     };
     for (const auto& k : cases) {
-        g_monster->position = at(k.ahead, k.aside);
+        g_game.monster->position = at(k.ahead, k.aside);
         EXPECT_EQ(changedPixels(frame(), empty) > 0, k.shows) << k.where;
     }
-    g_monster->position = at(-3, 0);
+    g_game.monster->position = at(-3, 0);
     // The marker ahead shows, and the frame with it behind is the empty one.
     const Vector3f ahead = at(1, 0);
-    g_itemCellX = static_cast<int>(ahead.x);
-    g_itemCellY = static_cast<int>(ahead.y);
+    g_game.itemCellX = static_cast<int>(ahead.x);
+    g_game.itemCellY = static_cast<int>(ahead.y);
     EXPECT_GT(changedPixels(frame(), empty), 0);
-    g_itemCellX = static_cast<int>(item.x);
-    g_itemCellY = static_cast<int>(item.y);
+    g_game.itemCellX = static_cast<int>(item.x);
+    g_game.itemCellY = static_cast<int>(item.y);
     EXPECT_EQ(changedPixels(frame(), empty), 0);
     EXPECT_TRUE(drainGlErrors().empty());
 }

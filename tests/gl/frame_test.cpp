@@ -9,6 +9,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
@@ -59,10 +60,10 @@ class Frame : public GameTest {
     void startPlay()
     {
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
+        ASSERT_FALSE(g_game.menu->shown);
         // Keep the monster away so that no touch interferes.
-        g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-        g_monster->target = g_monster->position;
+        g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+        g_game.monster->target = g_game.monster->position;
     }
 };
 
@@ -76,16 +77,17 @@ TEST_F(Frame, EveryKindOfFrameDrawsWithoutAGlError)
     display();
     EXPECT_TRUE(drainGlErrors().empty()) << "play";
     tap(' ');
-    ASSERT_TRUE(g_mapView);
+    ASSERT_TRUE(g_game.mapView);
     display();
     EXPECT_TRUE(drainGlErrors().empty()) << "map";
     GLint depth = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
     EXPECT_EQ(depth, 1);
     tap(' ');
-    g_player->position = Vector3f(static_cast<float>(g_itemCellX), static_cast<float>(g_itemCellY), 0.0f);
+    g_game.player->position =
+        Vector3f(static_cast<float>(g_game.itemCellX), static_cast<float>(g_game.itemCellY), 0.0f);
     step();
-    ASSERT_TRUE(g_itemCarried);
+    ASSERT_TRUE(g_game.itemCarried);
     display();
     EXPECT_TRUE(drainGlErrors().empty()) << "item carried";
 }
@@ -116,7 +118,7 @@ TEST_F(Frame, TheHeartsStandAtTheTopRightOneFewerPerLifeLost)
     EXPECT_GT(redness(five, 800 - 160, 0, 32, 32), 40.0);
     EXPECT_LT(redness(five, 0, 0, 160, 32), 20.0);
 
-    g_player->lives = 2;
+    g_game.player->lives = 2;
     display();
     const std::vector<unsigned char> two = shownFrame();
     EXPECT_GT(redness(two, 800 - 64, 0, 64, 32), 40.0);
@@ -129,8 +131,8 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
     display();
     const std::vector<unsigned char> clean = shownFrame();
 
-    g_player->hit = true;
-    g_player->hitTime = gameMilliseconds();
+    g_game.player->hit = true;
+    g_game.player->hitTime = gameMilliseconds();
     display();
     const std::vector<unsigned char> touch = shownFrame();
     const double atTouch = difference(touch, clean);
@@ -155,15 +157,15 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
         offHalf += std::abs((half[i] - clean[i]) - 0.5 * (touch[i] - clean[i]));
     }
     EXPECT_LT(offHalf / half.size(), 1.0);
-    EXPECT_TRUE(g_player->hit);
+    EXPECT_TRUE(g_game.player->hit);
 
     for (int i = 0; i < 2; ++i) {
         step(250);
     }
     step(250);
-    EXPECT_TRUE(g_player->hit); // 1500 ms of play after the touch
+    EXPECT_TRUE(g_game.player->hit); // 1500 ms of play after the touch
     step(1);
-    EXPECT_FALSE(g_player->hit);
+    EXPECT_FALSE(g_game.player->hit);
     display();
     const double after = difference(shownFrame(), clean);
 
@@ -175,11 +177,11 @@ TEST_F(Frame, TheBloodFadesOverOneAndAHalfSecondsOfPlayThenTheHitClears)
 TEST_F(Frame, TheBloodReachesAroundTheHeartsWhichStayReadableOverIt)
 {
     startPlay();
-    g_player->hit = true;
-    g_player->hitTime = gameMilliseconds();
+    g_game.player->hit = true;
+    g_game.player->hitTime = gameMilliseconds();
     display();
     const std::vector<unsigned char> withHearts = shownFrame();
-    g_player->lives = 0;
+    g_game.player->lives = 0;
     display();
     const std::vector<unsigned char> bloodAlone = shownFrame();
 
@@ -219,16 +221,16 @@ TEST_F(Frame, TheMonsterStandsOnTheFloorAheadOfThePlayer)
 {
     startPlay();
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
-    g_player->position = Vector3f(1.0f, 3.0f, 0.0f);
-    g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
-    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f); // facing the player
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
+    g_game.player->position = Vector3f(1.0f, 3.0f, 0.0f);
+    g_game.player->direction = Vector3f(1.0f, 0.0f, 0.0f);
+    g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f); // facing the player
 
-    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f); // beside the player, out of sight
+    g_game.monster->position = Vector3f(1.0f, 5.0f, 0.0f); // beside the player, out of sight
     display();
     const std::vector<unsigned char> empty = shownFrame();
-    g_monster->position = Vector3f(3.0f, 3.0f, 0.0f); // two cells ahead
+    g_game.monster->position = Vector3f(3.0f, 3.0f, 0.0f); // two cells ahead
     display();
     const std::vector<unsigned char> seen = shownFrame();
     EXPECT_TRUE(drainGlErrors().empty());
@@ -263,27 +265,27 @@ TEST_F(Frame, AMonsterStandingOnThePlayerIsNotDrawnAroundTheEyeButIsOnceItStepsA
 {
     startPlay();
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
-    g_player->position = Vector3f(1.0f, 3.0f, 0.0f);
-    g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
-    g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
+    g_game.player->position = Vector3f(1.0f, 3.0f, 0.0f);
+    g_game.player->direction = Vector3f(1.0f, 0.0f, 0.0f);
+    g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
     // The frame of the same moment with no monster model at all.
     const auto withoutModel = [] {
-        const unsigned int model = g_monster->displayList;
-        g_monster->displayList = 0;
+        const unsigned int model = g_game.monster->displayList;
+        g_game.monster->displayList = 0;
         display();
-        g_monster->displayList = model;
+        g_game.monster->displayList = model;
         return shownFrame();
     };
 
     // Just touched: the blood, the hearts and the maze, and none of the
     // monster's inside, whether it stands on the eye or a little ahead.
-    g_player->hit = true;
-    g_player->hitTime = gameMilliseconds();
+    g_game.player->hit = true;
+    g_game.player->hitTime = gameMilliseconds();
     for (const float ahead : {0.0f, 0.3f}) {
         SCOPED_TRACE(ahead);
-        g_monster->position = Vector3f(1.0f + ahead, 3.0f, 0.0f);
+        g_game.monster->position = Vector3f(1.0f + ahead, 3.0f, 0.0f);
         display();
         const std::vector<unsigned char> onThePlayer = shownFrame();
         EXPECT_TRUE(drainGlErrors().empty());
@@ -291,7 +293,7 @@ TEST_F(Frame, AMonsterStandingOnThePlayerIsNotDrawnAroundTheEyeButIsOnceItStepsA
     }
 
     // Half a cell away the eye is out of the model, which fills the view.
-    g_monster->position = Vector3f(1.5f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(1.5f, 3.0f, 0.0f);
     display();
     const std::vector<unsigned char> faceToFace = shownFrame();
     EXPECT_GT(difference(faceToFace, withoutModel()), 2.0);

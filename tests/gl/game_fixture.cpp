@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/render_scale.h"
@@ -58,7 +59,7 @@ void GameTest::SetUp()
     if (g_phongProgram == 0) {
         g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
-    setRandomSource(scriptedRandom);
+    setRandomSource(g_game.random, scriptedRandom);
     // Frames that are compared must not depend on how busy the machine is:
     // the scene is drawn at the whole window unless a test says otherwise.
     g_renderScale = RenderScale{};
@@ -66,7 +67,7 @@ void GameTest::SetUp()
     g_scheduler.pacer = FramePacer{};
     g_scheduler.step = idle;
     // Every test plays with the game's own settings and keeps none.
-    g_settings = Settings{};
+    g_game.settings = Settings{};
     g_settingsPath.clear();
     g_settingsUnwritable = false;
     drainGlErrors();
@@ -79,7 +80,7 @@ void GameTest::TearDown()
     setPaused(false);
     sleepOrWake();
     setClockSource(nullptr);
-    setRandomSource(nullptr);
+    setRandomSource(g_game.random, nullptr);
 }
 
 void GameTest::step(int ms)
@@ -98,7 +99,7 @@ void GameTest::tap(unsigned char key)
 
 void GameTest::openMaze()
 {
-    MazeGrid& maze = *g_maze;
+    MazeGrid& maze = *g_game.maze;
     for (std::uint32_t r = 1; r + 1 < maze.height; ++r) {
         for (std::uint32_t c = 1; c + 1 < maze.width; ++c) {
             std::uint8_t cell = 0;

@@ -14,6 +14,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
@@ -42,8 +43,9 @@ int liveTextures()
 
 std::vector<std::int32_t> gameTextures()
 {
-    return {g_maze->wallTexture,  g_maze->wallBumpTexture, g_maze->floorTexture,   g_maze->parchmentTexture,
-            g_maze->brickTexture, g_player->heartTexture,  g_player->bloodTexture, g_monster->texture};
+    return {g_game.maze->wallTexture,      g_game.maze->wallBumpTexture, g_game.maze->floorTexture,
+            g_game.maze->parchmentTexture, g_game.maze->brickTexture,    g_game.player->heartTexture,
+            g_game.player->bloodTexture,   g_game.monster->texture};
 }
 
 std::vector<unsigned char> shownFrame()
@@ -102,11 +104,11 @@ TEST_F(GameResources, TwoHundredGamesHoldNoMoreTexturesThanOne)
     size_t entries = 0;
     std::vector<std::int32_t> previous;
     for (int game = 1; game <= 200; ++game) {
-        g_menu->shown = true;
-        g_menu->screen = roads[game % 4];
+        g_game.menu->shown = true;
+        g_game.menu->screen = roads[game % 4];
         const std::int32_t lastBefore = g_textureRegistry->lastId;
         tap(' ');
-        ASSERT_NE(g_maze, nullptr);
+        ASSERT_NE(g_game.maze, nullptr);
         const std::vector<std::int32_t> current = gameTextures();
         for (const std::int32_t id : current) {
             ASSERT_GT(id, lastBefore) << "game " << game << ": identifiers are issued afresh, never reused";
@@ -129,18 +131,18 @@ TEST_F(GameResources, TwoHundredGamesHoldNoMoreTexturesThanOne)
 
 TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
 {
-    g_menu->screen = SCREEN_GAME_OVER;
+    g_game.menu->screen = SCREEN_GAME_OVER;
     display();
-    const std::int32_t play = g_menu->playTexture;
-    g_menu->screen = SCREEN_PLAY;
-    g_menu->playTexture = whiteTexture;
+    const std::int32_t play = g_game.menu->playTexture;
+    g_game.menu->screen = SCREEN_PLAY;
+    g_game.menu->playTexture = whiteTexture;
     display();
     const std::vector<unsigned char> plain = shownFrame();
 
-    g_menu->screen = SCREEN_GAME_OVER;
+    g_game.menu->screen = SCREEN_GAME_OVER;
     display(); // the game-over picture is the one bound last
-    g_menu->screen = SCREEN_PLAY;
-    g_menu->playTexture = -1; // as a failed load leaves it
+    g_game.menu->screen = SCREEN_PLAY;
+    g_game.menu->playTexture = -1; // as a failed load leaves it
     const CapturedOutput output = captureOutput([] {
         for (int frame = 0; frame < 5; ++frame) {
             display();
@@ -148,16 +150,16 @@ TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
     });
     EXPECT_LT(difference(shownFrame(), plain), 0.5);
     EXPECT_EQ(output.out, "Identifiant inexistant : -1\n");
-    g_menu->playTexture = play;
+    g_game.menu->playTexture = play;
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
 TEST_F(GameResources, UnreadableMazePicturesShowPlainSurfacesNotTheHeart)
 {
     tap(' ');
-    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-    g_monster->target = g_monster->position;
-    MazeGrid& maze = *g_maze;
+    g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_game.monster->target = g_game.monster->position;
+    MazeGrid& maze = *g_game.maze;
     const std::int32_t saved[] = {maze.wallTexture, maze.floorTexture, maze.brickTexture};
 
     maze.wallTexture = maze.floorTexture = maze.brickTexture = whiteTexture;

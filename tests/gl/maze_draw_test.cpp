@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "math/random.h"
 #include "maze/geometry.h"
@@ -112,7 +113,7 @@ class MazeDraw : public ::testing::Test {
         ensureGlContext();
         initTextures();
         drainGlErrors();
-        g_maze = std::make_unique<MazeGrid>(7, 7);
+        g_game.maze = std::make_unique<MazeGrid>(7, 7);
         // Textures load quietly when the data files are there.
         captureOutput([] { generateMaze(); });
         g_phongProgram = phongProgram();
@@ -120,16 +121,16 @@ class MazeDraw : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (g_maze) {
-            releaseMazeLists(*g_maze);
+        if (g_game.maze) {
+            releaseMazeLists(*g_game.maze);
         }
-        g_maze.reset();
+        g_game.maze.reset();
         if (g_phongProgram != 0) {
             glDeleteProgram(g_phongProgram);
         }
         g_phongProgram = 0;
-        setRandomSource(nullptr);
-        seedRandom(0);
+        setRandomSource(g_game.random, nullptr);
+        seedRandom(g_game.random, 0);
     }
 };
 
@@ -139,11 +140,11 @@ TEST_F(MazeDraw, GenerationFillsTheGridLoadsFiveTexturesAndCompilesThreeLists)
 {
     const std::int32_t before = g_textureRegistry->lastId;
     g_draws = 0;
-    setRandomSource(countingSource);
-    g_maze = std::make_unique<MazeGrid>(7, 7);
+    setRandomSource(g_game.random, countingSource);
+    g_game.maze = std::make_unique<MazeGrid>(7, 7);
     const CapturedOutput out = captureOutput([] { generateMaze(); });
     EXPECT_TRUE(drainGlErrors().empty());
-    const MazeGrid& m = *g_maze;
+    const MazeGrid& m = *g_game.maze;
     EXPECT_EQ(g_draws, 26);
     EXPECT_EQ(m.cells.size(), 49u);
     EXPECT_EQ(m.discovered.size(), 49u);
@@ -177,7 +178,7 @@ TEST_F(MazeDraw, GenerationFillsTheGridLoadsFiveTexturesAndCompilesThreeLists)
 
 TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
 {
-    MazeGrid& m = *g_maze;
+    MazeGrid& m = *g_game.maze;
     m.mapList = glGenLists(1);
     glNewList(m.mapList, GL_COMPILE);
     glEndList();
@@ -199,7 +200,7 @@ TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
 TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProgram)
 {
     ASSERT_NE(g_phongProgram, 0u);
-    ASSERT_TRUE(g_textureRegistry->textures.count(g_maze->brickTexture));
+    ASSERT_TRUE(g_textureRegistry->textures.count(g_game.maze->brickTexture));
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
@@ -215,7 +216,7 @@ TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProg
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
     // The brick, though the floor is drawn after the pillars.
     EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-              g_textureRegistry->textures.at(g_maze->brickTexture));
+              g_textureRegistry->textures.at(g_game.maze->brickTexture));
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
@@ -226,7 +227,7 @@ TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProg
     EXPECT_EQ(colour[2], 1.0f);
     // The texture coordinate and the normal of the pillars' very last corner,
     // (0, 1.5) on a face looking along +x, not the ceiling's.
-    const Quad last = pillarQuads(*g_maze).back();
+    const Quad last = pillarQuads(*g_game.maze).back();
     GLfloat coordinate[4], normal[3];
     glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
     glGetFloatv(GL_CURRENT_NORMAL, normal);
@@ -256,7 +257,8 @@ TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
     // it, then drawMaze makes it current for the list and releases it again.
     const auto& textures = g_textureRegistry->textures;
     // Walls, pillars, then floor and ceiling: each surface hides the later ones.
-    const std::int32_t order[] = {g_maze->wallTexture, g_maze->brickTexture, g_maze->floorTexture};
+    const std::int32_t order[] = {g_game.maze->wallTexture, g_game.maze->brickTexture,
+                                  g_game.maze->floorTexture};
     ASSERT_EQ(g_useCalls.size(), 12u);
     int madeCurrent = 0;
     for (int s = 0; s < 3; ++s) {
@@ -288,7 +290,7 @@ TEST_F(MazeDraw, AllThreeListsReachTheScreenWhateverTheProgram)
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     size_t separate = 0;
-    for (GLuint list : {g_maze->wallList, g_maze->floorList, g_maze->pillarList}) {
+    for (GLuint list : {g_game.maze->wallList, g_game.maze->floorList, g_game.maze->pillarList}) {
         separate += captureFeedback([&] { glCallList(list); }).size();
     }
     for (GLuint program : {g_phongProgram, 0u}) {
@@ -315,7 +317,7 @@ TEST_F(MazeDraw, WithoutGl20TheListsAreCalledAndNoProgramIsTouched)
 
 TEST_F(MazeDraw, NoMazeDrawsNothing)
 {
-    g_maze.reset();
+    g_game.maze.reset();
     recordingCalls([] { drawMaze(); });
     EXPECT_TRUE(g_useCalls.empty());
     EXPECT_TRUE(drainGlErrors().empty());
@@ -351,9 +353,9 @@ TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-                  g_textureRegistry->textures.at(g_maze->brickTexture));
+                  g_textureRegistry->textures.at(g_game.maze->brickTexture));
         EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
-        const Quad last = pillarQuads(*g_maze).back();
+        const Quad last = pillarQuads(*g_game.maze).back();
         GLfloat coordinate[4];
         glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coordinate);
         EXPECT_EQ(coordinate[0], last.v[3].s);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "game/game.h"
+#include "game/globals.h"
 #include "math/random.h"
 #include "maze/carving.h"
 #include "maze/geometry.h"
@@ -25,7 +27,7 @@ class MazeLists : public ::testing::Test {
         glViewport(0, 0, 800, 600);
         drainGlErrors();
     }
-    void TearDown() override { seedRandom(0); }
+    void TearDown() override { seedRandom(g_game.random, 0); }
 };
 
 struct Facing {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "math/random.h"
 #include "maze/carving.h"
@@ -38,12 +39,12 @@ class MazeMap : public ::testing::Test {
     {
         ensureGlContext();
         initTextures();
-        seedRandom(6);
-        g_maze = std::make_unique<MazeGrid>(7, 7);
-        initBorder(*g_maze);
-        carveMaze(*g_maze);
-        buildCollisionGrid(*g_maze);
-        captureOutput([] { g_maze->parchmentTexture = loadTexture("data/parchemin.png"); });
+        seedRandom(g_game.random, 6);
+        g_game.maze = std::make_unique<MazeGrid>(7, 7);
+        initBorder(*g_game.maze);
+        carveMaze(*g_game.maze, g_game.random);
+        buildCollisionGrid(*g_game.maze);
+        captureOutput([] { g_game.maze->parchmentTexture = loadTexture("data/parchemin.png"); });
         // The game's overlay: one unit per pixel, mirrored, model-view identity.
         glViewport(0, 0, 800, 600);
         glMatrixMode(GL_PROJECTION);
@@ -57,11 +58,11 @@ class MazeMap : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (g_maze && g_maze->mapList != 0) {
-            glDeleteLists(g_maze->mapList, 1);
+        if (g_game.maze && g_game.maze->mapList != 0) {
+            glDeleteLists(g_game.maze->mapList, 1);
         }
-        g_maze.reset();
-        seedRandom(0);
+        g_game.maze.reset();
+        seedRandom(g_game.random, 0);
     }
 };
 
@@ -80,7 +81,7 @@ float overlayY(const FeedbackVertex& v)
 TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
 {
     const GLuint list = rebuildMapList();
-    EXPECT_EQ(list, g_maze->mapList);
+    EXPECT_EQ(list, g_game.maze->mapList);
     ASSERT_TRUE(glIsList(list));
     EXPECT_TRUE(drainGlErrors().empty());
 
@@ -178,7 +179,7 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
 {
     rebuildMapList();
     const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
-    glCallList(g_maze->mapList);
+    glCallList(g_game.maze->mapList);
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth + 1);
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -215,10 +216,10 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
 TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
 {
     const GLuint first = rebuildMapList();
-    EXPECT_TRUE(isWalkable(*g_maze, 3.5f, 3.5f)); // the player stands in (3, 3)
+    EXPECT_TRUE(isWalkable(*g_game.maze, 3.5f, 3.5f)); // the player stands in (3, 3)
     const GLuint second = rebuildMapList();
     EXPECT_TRUE(drainGlErrors().empty());
-    EXPECT_EQ(g_maze->mapList, second);
+    EXPECT_EQ(g_game.maze->mapList, second);
     EXPECT_TRUE(glIsList(second));
     if (first != second) {
         EXPECT_FALSE(glIsList(first));
@@ -227,7 +228,7 @@ TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
     const auto prims =
         captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
     const int walls = 4 - [] {
-        const std::uint8_t v = g_maze->cells[3 * 7 + 3];
+        const std::uint8_t v = g_game.maze->cells[3 * 7 + 3];
         int open = 0;
         for (std::uint8_t bit : {WALL_POS_Y, WALL_NEG_Y, WALL_POS_X, WALL_NEG_X}) {
             open += !(v & bit);
@@ -253,11 +254,11 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
         EXPECT_TRUE(drainGlErrors().empty()) << why;
     };
     drawNothing("never opened"); // mapList 0
-    g_maze->mapList = rebuildMapList();
-    glDeleteLists(g_maze->mapList, 1);
+    g_game.maze->mapList = rebuildMapList();
+    glDeleteLists(g_game.maze->mapList, 1);
     drawNothing("name no longer a list");
-    g_maze->mapList = 0;
-    g_maze.reset();
+    g_game.maze->mapList = 0;
+    g_game.maze.reset();
     drawNothing("no maze");
     EXPECT_EQ(rebuildMapList(), 0u);
     EXPECT_TRUE(drainGlErrors().empty());

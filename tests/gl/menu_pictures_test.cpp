@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
@@ -35,7 +36,7 @@ class MenuPictures : public GameTest {
   protected:
     void TearDown() override
     {
-        captureOutput([] { loadMenuPictures(*g_menu, Language::French); });
+        captureOutput([] { loadMenuPictures(*g_game.menu, Language::French); });
         GameTest::TearDown();
     }
 };
@@ -51,7 +52,7 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         for (int picture = 0; picture < MENU_PICTURES; ++picture) {
-            const std::int32_t id = menuPicture(*g_menu, picture, c.width, c.height);
+            const std::int32_t id = menuPicture(*g_game.menu, picture, c.width, c.height);
             ASSERT_TRUE(textureLoaded(id)) << picture;
             const Bound b = boundPicture(id);
             const int scale = c.pictureWidth / 800;
@@ -71,15 +72,15 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
 
 TEST_F(MenuPictures, AnotherLanguageReplacesBothSizesWithoutKeepingTheOldOnes)
 {
-    const std::int32_t frenchSmall = g_menu->playTexture;
-    const std::int32_t frenchSharp = menuPicture(*g_menu, SCREEN_PLAY, 1600, 1200);
+    const std::int32_t frenchSmall = g_game.menu->playTexture;
+    const std::int32_t frenchSharp = menuPicture(*g_game.menu, SCREEN_PLAY, 1600, 1200);
     ASSERT_TRUE(textureLoaded(frenchSharp));
-    const CapturedOutput output = captureOutput([] { loadMenuPictures(*g_menu, Language::English); });
+    const CapturedOutput output = captureOutput([] { loadMenuPictures(*g_game.menu, Language::English); });
     EXPECT_EQ(output.out, "");
-    EXPECT_EQ(g_menu->language, Language::English);
+    EXPECT_EQ(g_game.menu->language, Language::English);
     EXPECT_FALSE(textureLoaded(frenchSmall)) << "the French pictures are released";
     EXPECT_FALSE(textureLoaded(frenchSharp));
-    EXPECT_TRUE(textureLoaded(g_menu->playTexture));
-    EXPECT_TRUE(textureLoaded(menuPicture(*g_menu, SCREEN_PLAY, 1600, 1200)));
-    EXPECT_EQ(boundPicture(menuPicture(*g_menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
+    EXPECT_TRUE(textureLoaded(g_game.menu->playTexture));
+    EXPECT_TRUE(textureLoaded(menuPicture(*g_game.menu, SCREEN_PLAY, 1600, 1200)));
+    EXPECT_EQ(boundPicture(menuPicture(*g_game.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
 }

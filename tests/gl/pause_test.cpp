@@ -12,6 +12,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/key_codes.h"
 #include "game/keyboard.h"
@@ -38,14 +39,14 @@ class Pause : public GameTest {
     void startPlay()
     {
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
+        ASSERT_FALSE(g_game.menu->shown);
         openMaze();
-        g_itemCellX = 5;
-        g_itemCellY = 5;
-        g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-        g_monster->position = Vector3f(5.0f, 3.0f, 0.0f);
-        g_monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
-        g_monster->target = Vector3f(5.0f, 1.0f, 0.0f);
+        g_game.itemCellX = 5;
+        g_game.itemCellY = 5;
+        g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+        g_game.monster->position = Vector3f(5.0f, 3.0f, 0.0f);
+        g_game.monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
+        g_game.monster->target = Vector3f(5.0f, 1.0f, 0.0f);
     }
 };
 
@@ -69,15 +70,15 @@ std::vector<unsigned char> shownFrame(int width, int height)
 TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
 {
     startPlay();
-    g_monster->position = g_player->position;
+    g_game.monster->position = g_game.player->position;
     step();
-    ASSERT_TRUE(g_player->hit);
-    ASSERT_EQ(g_player->lives, 4);
-    const Vector3f monsterAt = g_monster->position;
+    ASSERT_TRUE(g_game.player->hit);
+    ASSERT_EQ(g_game.player->lives, 4);
+    const Vector3f monsterAt = g_game.monster->position;
     const int touchedAt = gameMilliseconds();
 
     tap(ESCAPE);
-    ASSERT_TRUE(g_paused);
+    ASSERT_TRUE(g_game.paused);
     EXPECT_TRUE(gameAsleep());
     display();
     const std::vector<unsigned char> pausedFrame = shownFrame(800, 600);
@@ -92,13 +93,13 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     keyboardUp('e', 0, 0);
     keyboardUp('x', 0, 0);
     step();
-    EXPECT_TRUE(g_paused);
+    EXPECT_TRUE(g_game.paused);
     EXPECT_EQ(gameMilliseconds(), touchedAt);
-    EXPECT_EQ(distance(g_monster->position, monsterAt), 0.0f);
-    EXPECT_EQ(distance(g_player->position, Vector3f(3.0f, 3.0f, 0.0f)), 0.0f);
-    EXPECT_EQ(distance(g_player->direction, Vector3f(1.0f, 0.0f, 0.0f)), 0.0f);
-    EXPECT_EQ(g_player->lives, 4);
-    EXPECT_TRUE(g_player->hit);
+    EXPECT_EQ(distance(g_game.monster->position, monsterAt), 0.0f);
+    EXPECT_EQ(distance(g_game.player->position, Vector3f(3.0f, 3.0f, 0.0f)), 0.0f);
+    EXPECT_EQ(distance(g_game.player->direction, Vector3f(1.0f, 0.0f, 0.0f)), 0.0f);
+    EXPECT_EQ(g_game.player->lives, 4);
+    EXPECT_TRUE(g_game.player->hit);
     // The blood has not faded: the frame is the one the pause began with.
     display();
     EXPECT_TRUE(shownFrame(800, 600) == pausedFrame);
@@ -106,50 +107,50 @@ TEST_F(Pause, AMinutePausedDuringATouchsProtectionCostsNoLifeAndMovesNothing)
     // Resumed: the first step covers no time, the next an ordinary step.
     g_testNow += 30000;
     tap(ESCAPE);
-    EXPECT_FALSE(g_paused);
+    EXPECT_FALSE(g_game.paused);
     EXPECT_FALSE(gameAsleep());
-    EXPECT_LT(distance(g_monster->position, monsterAt), 1e-6f);
+    EXPECT_LT(distance(g_game.monster->position, monsterAt), 1e-6f);
     EXPECT_EQ(gameMilliseconds(), touchedAt);
     step(20);
-    EXPECT_LE(distance(g_monster->position, monsterAt), 1.5f * 0.02f + 1e-4f);
+    EXPECT_LE(distance(g_game.monster->position, monsterAt), 1.5f * 0.02f + 1e-4f);
 
     // The protection runs on from where the pause stopped it: over 1500 ms
     // of play after the touch, not of the clock on the wall.
-    g_monster->position = g_player->position;
-    g_monster->target = g_monster->position;
+    g_game.monster->position = g_game.player->position;
+    g_game.monster->target = g_game.monster->position;
     for (int i = 0; i < 5; ++i) {
         step(250);
     }
     step(230);
     EXPECT_EQ(gameMilliseconds() - touchedAt, 1500);
-    EXPECT_EQ(g_player->lives, 4);
+    EXPECT_EQ(g_game.player->lives, 4);
     step(1);
-    EXPECT_EQ(g_player->lives, 3);
+    EXPECT_EQ(g_game.player->lives, 3);
 }
 
 TEST_F(Pause, WhilePausedOnlyEscapeAndSpaceResumeAndTheMapIsKept)
 {
     for (const bool map : {false, true}) {
         SCOPED_TRACE(map ? "map open" : "map closed");
-        g_menu->shown = true;
-        g_menu->screen = SCREEN_PLAY;
+        g_game.menu->shown = true;
+        g_game.menu->screen = SCREEN_PLAY;
         startPlay();
-        if (map != g_mapView) {
+        if (map != g_game.mapView) {
             tap(' ');
         }
-        ASSERT_EQ(g_mapView, map);
+        ASSERT_EQ(g_game.mapView, map);
         for (const unsigned char resume : {ESCAPE, static_cast<unsigned char>(' ')}) {
             tap(ESCAPE);
-            ASSERT_TRUE(g_paused);
+            ASSERT_TRUE(g_game.paused);
             for (const unsigned char key : {'z', 's', 'q', 'd', 'x', '\r', 'S'}) {
                 tap(key);
             }
-            EXPECT_TRUE(g_paused);
+            EXPECT_TRUE(g_game.paused);
             tap(resume);
-            EXPECT_FALSE(g_paused) << static_cast<int>(resume);
+            EXPECT_FALSE(g_game.paused) << static_cast<int>(resume);
             // Space that resumes does not also open or close the map.
             step();
-            EXPECT_EQ(g_mapView, map);
+            EXPECT_EQ(g_game.mapView, map);
         }
     }
 }
@@ -157,14 +158,14 @@ TEST_F(Pause, WhilePausedOnlyEscapeAndSpaceResumeAndTheMapIsKept)
 TEST_F(Pause, EscapeInAMenuDoesNothing)
 {
     for (int screen = SCREEN_PLAY; screen <= SCREEN_GAME_OVER; ++screen) {
-        g_maze.reset();
-        g_menu->screen = screen;
+        g_game.maze.reset();
+        g_game.menu->screen = screen;
         tap(ESCAPE);
-        EXPECT_TRUE(g_menu->shown);
-        EXPECT_EQ(g_menu->screen, screen);
-        EXPECT_FALSE(g_paused);
+        EXPECT_TRUE(g_game.menu->shown);
+        EXPECT_EQ(g_game.menu->screen, screen);
+        EXPECT_FALSE(g_game.paused);
         EXPECT_FALSE(gameAsleep());
-        EXPECT_EQ(g_maze, nullptr);
+        EXPECT_EQ(g_game.maze, nullptr);
     }
 }
 
@@ -172,34 +173,34 @@ TEST_F(Pause, PWhilePausedLeavesTheRoundForTheTitleWhoseQuitEndsTheGame)
 {
     for (const unsigned char p : {'p', 'P'}) {
         SCOPED_TRACE(static_cast<char>(p));
-        g_menu->shown = true;
-        g_menu->screen = SCREEN_PLAY;
+        g_game.menu->shown = true;
+        g_game.menu->screen = SCREEN_PLAY;
         startPlay();
         tap(ESCAPE);
-        ASSERT_TRUE(g_paused);
-        const Player* const round = g_player.get();
+        ASSERT_TRUE(g_game.paused);
+        const Player* const round = g_game.player.get();
         tap(p);
-        EXPECT_FALSE(g_paused);
-        EXPECT_TRUE(g_menu->shown);
-        EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+        EXPECT_FALSE(g_game.paused);
+        EXPECT_TRUE(g_game.menu->shown);
+        EXPECT_EQ(g_game.menu->screen, SCREEN_PLAY);
         // A menu is awake: it steps and redraws, and it does not show the
         // dropped round under a panel.
         EXPECT_FALSE(gameAsleep());
         // p in a menu does nothing, and Jouer deals a new round.
         tap(p);
-        EXPECT_TRUE(g_menu->shown);
+        EXPECT_TRUE(g_game.menu->shown);
         tap(' ');
-        EXPECT_FALSE(g_menu->shown);
-        EXPECT_NE(g_player.get(), round);
-        EXPECT_EQ(g_player->lives, 5);
-        EXPECT_FALSE(g_paused);
+        EXPECT_FALSE(g_game.menu->shown);
+        EXPECT_NE(g_game.player.get(), round);
+        EXPECT_EQ(g_game.player->lives, 5);
+        EXPECT_FALSE(g_game.paused);
     }
 
     // Back at the title once more, up to Quitter and space: the game ends.
     tap(ESCAPE);
     tap('p');
     tap('z');
-    ASSERT_EQ(g_menu->screen, SCREEN_QUIT);
+    ASSERT_EQ(g_game.menu->screen, SCREEN_QUIT);
     // The re-executed child runs this test alone, with its own window.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -223,27 +224,27 @@ TEST_P(WindowStatus, AHiddenOrCoveredWindowPausesPlayUntilThePlayerResumes)
     // In a menu the game only sleeps, and wakes as the window shows again.
     windowStatus(c.state);
     EXPECT_EQ(gameAsleep(), c.hides);
-    EXPECT_FALSE(g_paused);
+    EXPECT_FALSE(g_game.paused);
     windowStatus(GLUT_FULLY_RETAINED);
     EXPECT_FALSE(gameAsleep());
 
     startPlay();
-    const Vector3f monsterAt = g_monster->position;
+    const Vector3f monsterAt = g_game.monster->position;
     windowStatus(c.state);
-    EXPECT_EQ(g_paused, c.hides);
+    EXPECT_EQ(g_game.paused, c.hides);
     EXPECT_EQ(gameAsleep(), c.hides);
     if (!c.hides) {
         return;
     }
     step(5000);
     windowStatus(GLUT_FULLY_RETAINED);
-    EXPECT_TRUE(g_paused);
+    EXPECT_TRUE(g_game.paused);
     EXPECT_TRUE(gameAsleep());
     step(5000);
-    EXPECT_EQ(distance(g_monster->position, monsterAt), 0.0f);
+    EXPECT_EQ(distance(g_game.monster->position, monsterAt), 0.0f);
     tap(' ');
-    EXPECT_FALSE(g_paused);
-    EXPECT_LT(distance(g_monster->position, monsterAt), 1e-6f);
+    EXPECT_FALSE(g_game.paused);
+    EXPECT_LT(distance(g_game.monster->position, monsterAt), 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WindowStatus,
@@ -258,7 +259,7 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
     // alpha: clear outside the pane's rounded edge.
     const std::vector<unsigned char> panelPicture = [] {
         std::vector<unsigned char> texels(static_cast<size_t>(PAUSE_PANEL_WIDTH) * PAUSE_PANEL_HEIGHT * 4);
-        bindTexture(g_menu->pauseTexture);
+        bindTexture(g_game.menu->pauseTexture);
         GLint width = 0, height = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
@@ -277,16 +278,16 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
 
     for (const bool map : {false, true}) {
         SCOPED_TRACE(map ? "map open" : "map closed");
-        g_menu->shown = true;
-        g_menu->screen = SCREEN_PLAY;
+        g_game.menu->shown = true;
+        g_game.menu->screen = SCREEN_PLAY;
         startPlay();
-        if (map != g_mapView) {
+        if (map != g_game.mapView) {
             tap(' ');
         }
         display();
         const std::vector<unsigned char> play = shownFrame(800, 600);
         tap(ESCAPE);
-        ASSERT_TRUE(g_paused);
+        ASSERT_TRUE(g_game.paused);
         display();
         const std::vector<unsigned char> paused = shownFrame(800, 600);
         EXPECT_TRUE(drainGlErrors().empty());
@@ -330,20 +331,20 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
         display();
         EXPECT_EQ(shownFrame(800, 600), paused);
         tap(ESCAPE);
-        ASSERT_FALSE(g_paused);
+        ASSERT_FALSE(g_game.paused);
     }
 }
 
 TEST_F(Pause, WithoutItsPictureThePauseIsTheDarkenedFrameWithNoPanel)
 {
     // As when data/menuPause.png is missing or broken: the load failed.
-    releaseTexture(g_menu->pauseTexture);
-    g_menu->pauseTexture = -1;
+    releaseTexture(g_game.menu->pauseTexture);
+    g_game.menu->pauseTexture = -1;
     startPlay();
     display();
     const std::vector<unsigned char> play = shownFrame(800, 600);
     tap(ESCAPE);
-    ASSERT_TRUE(g_paused);
+    ASSERT_TRUE(g_game.paused);
     display();
     const std::vector<unsigned char> paused = shownFrame(800, 600);
     EXPECT_TRUE(drainGlErrors().empty());

@@ -21,6 +21,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
@@ -79,9 +80,9 @@ class PhongProgram : public GameTest {
         // A fixed play frame: the fixture's maze, seen down its longest
         // corridor with the monster standing at the far end.
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        const PlayView view = longestCorridorView(*g_maze);
-        standInView(view, *g_player, g_monster.get());
+        ASSERT_FALSE(g_game.menu->shown);
+        const PlayView view = longestCorridorView(*g_game.maze);
+        standInView(view, *g_game.player, g_game.monster.get());
     }
     void TearDown() override
     {

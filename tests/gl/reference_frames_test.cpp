@@ -16,6 +16,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "shell/clock.h"
@@ -76,13 +77,13 @@ class ReferenceFrames : public GameTest {
     void play()
     {
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        g_monster->position = Vector3f(3.0f, 1.0f, 0.0f); // in sight down the first corridor
-        g_monster->target = g_monster->position;
-        g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
+        ASSERT_FALSE(g_game.menu->shown);
+        g_game.monster->position = Vector3f(3.0f, 1.0f, 0.0f); // in sight down the first corridor
+        g_game.monster->target = g_game.monster->position;
+        g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
     }
 
-    void menu(int screen) { g_menu->screen = screen; }
+    void menu(int screen) { g_game.menu->screen = screen; }
 
     std::string folder;
 };
@@ -116,16 +117,16 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
          "tests/reference/blood-at-touch.png",
          [&] {
              play();
-             g_player->hit = true;
-             g_player->hitTime = gameMilliseconds();
+             g_game.player->hit = true;
+             g_game.player->hitTime = gameMilliseconds();
          },
          {HEARTS_OVER_THE_BLOOD}},
         {"blood-half-way",
          "tests/reference/blood-half-way.png",
          [&] {
              play();
-             g_player->hit = true;
-             g_player->hitTime = gameMilliseconds() - 750;
+             g_game.player->hit = true;
+             g_game.player->hitTime = gameMilliseconds() - 750;
          },
          {HEARTS_OVER_THE_BLOOD}},
         {"item-carried", "tests/reference/item-carried.png",
@@ -134,7 +135,7 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
              // The goal a cell ahead, before the monster: column 2, row 1.
              g_scriptedDraws[g_drawCount + 1] = 10000;
              g_scriptedDraws[g_drawCount + 2] = 0;
-             g_itemCarried = true;
+             g_game.itemCarried = true;
              onItemPickedUp();
          }},
         {"map",
@@ -142,7 +143,7 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
          [&] {
              play();
              tap(' ');
-             ASSERT_TRUE(g_mapView);
+             ASSERT_TRUE(g_game.mapView);
          },
          {PLAYER_ARROW, MONSTER_CROSS}},
     };

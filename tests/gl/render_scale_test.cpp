@@ -12,6 +12,7 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/frame_pacing.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
@@ -31,10 +32,10 @@ class RenderScaleFrames : public GameTest {
     {
         GameTest::SetUp();
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        g_monster->position = Vector3f(3.0f, 1.0f, 0.0f); // in sight down the first corridor
-        g_monster->target = g_monster->position;
-        g_monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
+        ASSERT_FALSE(g_game.menu->shown);
+        g_game.monster->position = Vector3f(3.0f, 1.0f, 0.0f); // in sight down the first corridor
+        g_game.monster->target = g_game.monster->position;
+        g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
     }
 
     Frame drawAt(int tenths)
@@ -122,9 +123,9 @@ TEST_F(RenderScaleFrames, TheHeartsAndTheMapStayAtTheWindowsResolution)
     // when the scene behind them does (the player turned to look elsewhere).
     const Frame full = drawAt(FULL_SCALE_TENTHS);
     const Frame half = drawAt(LEAST_SCALE_TENTHS);
-    g_player->direction = Vector3f(0.0f, 1.0f, 0.0f);
+    g_game.player->direction = Vector3f(0.0f, 1.0f, 0.0f);
     const Frame turned = drawAt(FULL_SCALE_TENTHS);
-    const int stripLeft = 800 - 32 * g_player->lives;
+    const int stripLeft = 800 - 32 * g_game.player->lives;
     int opaque = 0, kept = 0;
     for (int y = 0; y < 32; ++y) {
         for (int x = stripLeft; x < 800; ++x) {
@@ -134,15 +135,15 @@ TEST_F(RenderScaleFrames, TheHeartsAndTheMapStayAtTheWindowsResolution)
             }
         }
     }
-    EXPECT_GT(opaque, 32 * 32 * g_player->lives / 3);
+    EXPECT_GT(opaque, 32 * 32 * g_game.player->lives / 3);
     // A pixel or two where both scenes happened to leave the same colour
     // behind a see-through texel may count as opaque; a strip drawn into
     // the scaled scene would lose most of them.
     EXPECT_GE(kept, opaque - opaque / 100) << "heart pixels changed by the scene's scale";
 
     // Over the blood of a touch, which a scaled scene carries, the same.
-    g_player->hit = true;
-    g_player->hitTime = gameMilliseconds();
+    g_game.player->hit = true;
+    g_game.player->hitTime = gameMilliseconds();
     const Frame bloodFull = drawAt(FULL_SCALE_TENTHS);
     const Frame bloodHalf = drawAt(LEAST_SCALE_TENTHS);
     int keptOverBlood = 0, red = 0;
@@ -158,13 +159,13 @@ TEST_F(RenderScaleFrames, TheHeartsAndTheMapStayAtTheWindowsResolution)
     }
     EXPECT_GE(keptOverBlood, opaque - opaque / 100) << "heart pixels over the blood";
     EXPECT_GT(red, 800 * 500 / 20) << "the blood is in the scaled scene";
-    g_player->hit = false;
+    g_game.player->hit = false;
 
     // The map's parchment is opaque: inside it, the map at half scale is the
     // map at the whole window's, pixel for pixel.
-    g_player->direction = Vector3f(1.0f, 0.0f, 0.0f);
+    g_game.player->direction = Vector3f(1.0f, 0.0f, 0.0f);
     tap(' ');
-    ASSERT_TRUE(g_mapView);
+    ASSERT_TRUE(g_game.mapView);
     const Frame mapFull = drawAt(FULL_SCALE_TENTHS);
     const Frame mapHalf = drawAt(LEAST_SCALE_TENTHS);
     int inside = 0, same = 0;

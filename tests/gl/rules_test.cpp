@@ -7,6 +7,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -34,12 +35,12 @@ class MenuNavigation : public GameTest, public ::testing::WithParamInterface<Men
 TEST_P(MenuNavigation, UpAndDownMoveBetweenScreensWithoutSettingUpAGame)
 {
     const MenuMove move = GetParam();
-    g_maze.reset();
-    g_menu->screen = move.from;
+    g_game.maze.reset();
+    g_game.menu->screen = move.from;
     tap(move.key);
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, move.to);
-    EXPECT_EQ(g_maze, nullptr);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, move.to);
+    EXPECT_EQ(g_game.maze, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MenuNavigation,
@@ -52,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuNavigation,
 TEST_F(GameTest, UpThenDownInOneStepCancelOut)
 {
     for (int screen : {0, 1, 2}) {
-        g_menu->screen = screen;
+        g_game.menu->screen = screen;
         keyboardDown('z', 0, 0);
         keyboardDown('s', 0, 0);
         step();
-        EXPECT_EQ(g_menu->screen, screen);
+        EXPECT_EQ(g_game.menu->screen, screen);
         keyboardUp('z', 0, 0);
         keyboardUp('s', 0, 0);
         step();
@@ -65,27 +66,27 @@ TEST_F(GameTest, UpThenDownInOneStepCancelOut)
 
 TEST_F(GameTest, SpaceOnHelpShowsTheHelpPageAndSpaceThereReturnsWithAGameBehind)
 {
-    g_menu->screen = SCREEN_HELP;
+    g_game.menu->screen = SCREEN_HELP;
     tap(' ');
-    EXPECT_EQ(g_menu->screen, SCREEN_HELP_PAGE);
-    EXPECT_EQ(g_maze, nullptr);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_HELP_PAGE);
+    EXPECT_EQ(g_game.maze, nullptr);
     tap(' ');
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
-    ASSERT_NE(g_maze, nullptr);
-    EXPECT_NE(g_player, nullptr);
-    EXPECT_NE(g_monster, nullptr);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_PLAY);
+    ASSERT_NE(g_game.maze, nullptr);
+    EXPECT_NE(g_game.player, nullptr);
+    EXPECT_NE(g_game.monster, nullptr);
 }
 
 TEST_F(GameTest, WinAndGameOverScreensReturnToTheMenuWithANewGame)
 {
     for (int screen : {SCREEN_WIN, SCREEN_GAME_OVER}) {
-        g_maze.reset();
-        g_menu->screen = screen;
+        g_game.maze.reset();
+        g_game.menu->screen = screen;
         tap(' ');
-        EXPECT_TRUE(g_menu->shown);
-        EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
-        EXPECT_NE(g_maze, nullptr);
+        EXPECT_TRUE(g_game.menu->shown);
+        EXPECT_EQ(g_game.menu->screen, SCREEN_PLAY);
+        EXPECT_NE(g_game.maze, nullptr);
     }
 }
 
@@ -93,21 +94,21 @@ TEST_F(GameTest, SpaceOnPlayStartsAGameWithoutTogglingTheMap)
 {
     keyboardDown(' ', 0, 0);
     step();
-    EXPECT_FALSE(g_menu->shown);
-    ASSERT_NE(g_player, nullptr);
-    EXPECT_EQ(g_player->lives, 5);
-    EXPECT_EQ(g_player->position.x, 1.0f);
-    EXPECT_EQ(g_player->position.y, 1.0f);
-    EXPECT_FALSE(g_itemCarried);
+    EXPECT_FALSE(g_game.menu->shown);
+    ASSERT_NE(g_game.player, nullptr);
+    EXPECT_EQ(g_game.player->lives, 5);
+    EXPECT_EQ(g_game.player->position.x, 1.0f);
+    EXPECT_EQ(g_game.player->position.y, 1.0f);
+    EXPECT_FALSE(g_game.itemCarried);
     step(); // space still held: the first play step must not see it as new
-    EXPECT_FALSE(g_mapView);
+    EXPECT_FALSE(g_game.mapView);
     keyboardUp(' ', 0, 0);
     step();
     tap(' ');
-    EXPECT_TRUE(g_mapView);
-    EXPECT_NE(g_maze->mapList, 0u);
+    EXPECT_TRUE(g_game.mapView);
+    EXPECT_NE(g_game.maze->mapList, 0u);
     tap(' ');
-    EXPECT_FALSE(g_mapView);
+    EXPECT_FALSE(g_game.mapView);
 }
 
 namespace {
@@ -135,7 +136,7 @@ struct Shown {
 
 Shown shown()
 {
-    return {g_menu->shown, g_menu->screen, g_paused, g_mapView};
+    return {g_game.menu->shown, g_game.menu->screen, g_game.paused, g_game.mapView};
 }
 
 class OnePress : public GameTest, public ::testing::WithParamInterface<PressCase> {
@@ -145,11 +146,11 @@ class OnePress : public GameTest, public ::testing::WithParamInterface<PressCase
     {
         if (place != Place::Title) {
             tap(' ');
-            ASSERT_FALSE(g_menu->shown);
+            ASSERT_FALSE(g_game.menu->shown);
         }
         if (place == Place::Paused) {
             tap(27);
-            ASSERT_TRUE(g_paused);
+            ASSERT_TRUE(g_game.paused);
         }
         step();
     }
@@ -211,11 +212,11 @@ TEST_F(GameTest, PQuitsOnlyInPlay)
     step();
     keyboardDown('P', 0, 0);
     step();
-    EXPECT_TRUE(g_menu->shown); // still here
+    EXPECT_TRUE(g_game.menu->shown); // still here
     keyboardUp('p', 0, 0);
     step();
     tap(' ');
-    ASSERT_FALSE(g_menu->shown);
+    ASSERT_FALSE(g_game.menu->shown);
     // The re-executed child runs this test alone, with its own window.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -237,14 +238,14 @@ class Movement : public GameTest, public ::testing::WithParamInterface<MoveKeys>
 TEST_P(Movement, HeldKeysWalkThePlayerRelativeToTheView)
 {
     tap(' ');
-    ASSERT_FALSE(g_menu->shown);
+    ASSERT_FALSE(g_game.menu->shown);
     openMaze();
     // Away from the monster's reach and the walls: the middle of the maze.
-    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-    g_monster->target = g_monster->position;
-    g_itemCellX = 5;
-    g_itemCellY = 1;
+    g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_game.monster->target = g_game.monster->position;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 1;
     const MoveKeys move = GetParam();
     for (const char* k = move.keys; *k; ++k) {
         keyboardDown(static_cast<unsigned char>(*k), 0, 0);
@@ -255,7 +256,7 @@ TEST_P(Movement, HeldKeysWalkThePlayerRelativeToTheView)
         }
     }
     step(100);
-    const Vector3f p = g_player->position;
+    const Vector3f p = g_game.player->position;
     EXPECT_NEAR(p.x - 3.0f, move.dx, 1e-4f);
     EXPECT_NEAR(p.y - 3.0f, move.dy, 1e-4f);
     EXPECT_EQ(p.z, 0.0f);
@@ -282,33 +283,33 @@ TEST_F(GameTest, AReleasedArrowStopsThePlayerAndArrowsMoveTheMenuSelection)
     step();
     specialUpWaking(ARROW_DOWN, 0, 0);
     step();
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_HELP);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_HELP);
     specialDownWaking(ARROW_UP, 0, 0);
     step();
     specialUpWaking(ARROW_UP, 0, 0);
     step();
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_PLAY);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_PLAY);
 
     tap(' ');
-    ASSERT_FALSE(g_menu->shown);
+    ASSERT_FALSE(g_game.menu->shown);
     openMaze();
-    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-    g_monster->target = g_monster->position;
-    g_itemCellX = 5;
-    g_itemCellY = 1;
+    g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_game.monster->target = g_game.monster->position;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 1;
     specialDownWaking(ARROW_UP, 0, 0);
     step(100);
-    EXPECT_NEAR(g_player->position.x, 3.2f, 1e-4f);
+    EXPECT_NEAR(g_game.player->position.x, 3.2f, 1e-4f);
     // Released with Shift held (freeglut reports Shift itself as special
     // key 0x70): the arrow's own code comes up, and the walk ends.
     specialDownWaking(0x70, 0, 0);
     specialUpWaking(ARROW_UP, 0, 0);
     step(100);
     step(100);
-    EXPECT_NEAR(g_player->position.x, 3.2f, 1e-4f);
+    EXPECT_NEAR(g_game.player->position.x, 3.2f, 1e-4f);
     EXPECT_FALSE(specialHeld(ARROW_UP));
 }
 
@@ -316,42 +317,43 @@ TEST_F(GameTest, TheMapViewStopsThePlayerButNotTheMonster)
 {
     tap(' ');
     openMaze();
-    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-    g_monster->target = Vector3f(5.0f, 4.0f, 0.0f);
+    g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_game.monster->target = Vector3f(5.0f, 4.0f, 0.0f);
     tap(' ');
-    ASSERT_TRUE(g_mapView);
+    ASSERT_TRUE(g_game.mapView);
     keyboardDown('z', 0, 0);
-    const Vector3f monsterBefore = g_monster->position;
-    const Vector3f headingBefore = g_monster->heading;
+    const Vector3f monsterBefore = g_game.monster->position;
+    const Vector3f headingBefore = g_game.monster->heading;
     for (int i = 0; i < 10; ++i) {
         step(50);
     }
-    EXPECT_EQ(g_player->position.x, 3.0f);
-    EXPECT_TRUE(g_monster->position.y != monsterBefore.y || g_monster->heading.x != headingBefore.x);
+    EXPECT_EQ(g_game.player->position.x, 3.0f);
+    EXPECT_TRUE(g_game.monster->position.y != monsterBefore.y ||
+                g_game.monster->heading.x != headingBefore.x);
 }
 
 TEST_F(GameTest, TheMonsterIsTargetedAtTheNextCellOfTheRouteToThePlayer)
 {
     tap(' ');
-    const Monster& monster = *g_monster;
+    const Monster& monster = *g_game.monster;
     const int mc = static_cast<int>(monster.position.x), mr = static_cast<int>(monster.position.y);
-    const std::unique_ptr<Path> route = findPath(*g_maze, 1, 1, mc, mr);
+    const std::unique_ptr<Path> route = findPath(*g_game.maze, 1, 1, mc, mr);
     ASSERT_NE(route, nullptr);
     if (route->next) {
         EXPECT_EQ(monster.target.x, static_cast<float>(route->next->cell % 7));
         EXPECT_EQ(monster.target.y, static_cast<float>(route->next->cell / 7));
     }
     // On arrival the next target comes from a fresh route.
-    g_monster->position = g_monster->target;
+    g_game.monster->position = g_game.monster->target;
     step();
-    const int ac = static_cast<int>(g_monster->position.x + 0.5f),
-              ar = static_cast<int>(g_monster->position.y + 0.5f);
-    const std::unique_ptr<Path> next = findPath(*g_maze, 1, 1, ac, ar);
+    const int ac = static_cast<int>(g_game.monster->position.x + 0.5f),
+              ar = static_cast<int>(g_game.monster->position.y + 0.5f);
+    const std::unique_ptr<Path> next = findPath(*g_game.maze, 1, 1, ac, ar);
     ASSERT_NE(next, nullptr);
     if (next->next) {
-        EXPECT_EQ(g_monster->target.x, static_cast<float>(next->next->cell % 7));
-        EXPECT_EQ(g_monster->target.y, static_cast<float>(next->next->cell / 7));
+        EXPECT_EQ(g_game.monster->target.x, static_cast<float>(next->next->cell % 7));
+        EXPECT_EQ(g_game.monster->target.y, static_cast<float>(next->next->cell / 7));
     }
 }
 
@@ -359,35 +361,35 @@ TEST_F(GameTest, FiveTouchesAreSurvivedOncePerProtectionAndTheSixthEndsTheGame)
 {
     tap(' ');
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
     // The monster stays on the player throughout: every touch after the
     // first comes in the step that ends the previous protection.
     const auto touchAndStep = [this](int ms) {
-        g_monster->position = g_player->position;
-        g_monster->target = g_monster->position;
+        g_game.monster->position = g_game.player->position;
+        g_game.monster->target = g_game.monster->position;
         step(ms);
     };
     touchAndStep(20);
     for (int touch = 1; touch <= 6; ++touch) {
-        EXPECT_TRUE(g_player->hit);
-        EXPECT_EQ(g_player->lives, 5 - touch);
-        EXPECT_EQ(g_player->hitTime, gameMilliseconds());
+        EXPECT_TRUE(g_game.player->hit);
+        EXPECT_EQ(g_game.player->lives, 5 - touch);
+        EXPECT_EQ(g_game.player->hitTime, gameMilliseconds());
         if (touch == 6) {
             break;
         }
-        EXPECT_FALSE(g_menu->shown);
+        EXPECT_FALSE(g_game.menu->shown);
         // Still touching: no second loss while the player is spared, up to
         // and with 1500 ms since the touch; the next millisecond counts.
-        while (gameMilliseconds() - g_player->hitTime < 1500) {
-            touchAndStep(std::min(250, 1500 - (gameMilliseconds() - g_player->hitTime)));
+        while (gameMilliseconds() - g_game.player->hitTime < 1500) {
+            touchAndStep(std::min(250, 1500 - (gameMilliseconds() - g_game.player->hitTime)));
         }
-        EXPECT_EQ(g_player->lives, 5 - touch);
-        EXPECT_TRUE(g_player->hit);
+        EXPECT_EQ(g_game.player->lives, 5 - touch);
+        EXPECT_TRUE(g_game.player->hit);
         touchAndStep(1);
     }
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_GAME_OVER);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_GAME_OVER);
 }
 
 namespace {
@@ -403,15 +405,15 @@ class MapAfterATouch : public GameTest, public ::testing::WithParamInterface<Map
   protected:
     void touchAndStep(int ms)
     {
-        g_monster->position = g_player->position;
-        g_monster->target = g_monster->position;
+        g_game.monster->position = g_game.player->position;
+        g_game.monster->target = g_game.monster->position;
         step(ms);
     }
     // Steps of at most 250 ms until the given time after the touch.
     void touchUntil(int sinceTouch)
     {
-        while (gameMilliseconds() - g_player->hitTime < sinceTouch) {
-            touchAndStep(std::min(250, sinceTouch - (gameMilliseconds() - g_player->hitTime)));
+        while (gameMilliseconds() - g_game.player->hitTime < sinceTouch) {
+            touchAndStep(std::min(250, sinceTouch - (gameMilliseconds() - g_game.player->hitTime)));
         }
     }
     void spaceInStepOf(int ms)
@@ -429,30 +431,30 @@ TEST_P(MapAfterATouch, SparesThePlayerUntilTheMapIsClosedAndTheProtectionIsOver)
     const MapStay stay = GetParam();
     tap(' ');
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
     touchAndStep(20);
-    ASSERT_EQ(g_player->lives, 4);
+    ASSERT_EQ(g_game.player->lives, 4);
     spaceInStepOf(10);
-    ASSERT_TRUE(g_mapView);
+    ASSERT_TRUE(g_game.mapView);
 
     // The map draws no blood and ends nothing, however long it stays open.
     touchUntil(stay.closedAt - 1);
-    EXPECT_EQ(g_player->lives, 4);
-    EXPECT_TRUE(g_player->hit);
+    EXPECT_EQ(g_game.player->lives, 4);
+    EXPECT_TRUE(g_game.player->hit);
     spaceInStepOf(1);
-    ASSERT_FALSE(g_mapView);
-    ASSERT_EQ(gameMilliseconds() - (g_player->hitTime), stay.closingStepTouches ? 0 : stay.closedAt);
-    EXPECT_EQ(g_player->lives, stay.closingStepTouches ? 3 : 4);
+    ASSERT_FALSE(g_game.mapView);
+    ASSERT_EQ(gameMilliseconds() - (g_game.player->hitTime), stay.closingStepTouches ? 0 : stay.closedAt);
+    EXPECT_EQ(g_game.player->lives, stay.closingStepTouches ? 3 : 4);
 
     // Closed before the protection is over, the map leaves it its 1.5 s.
     if (!stay.closingStepTouches) {
         touchUntil(1500);
-        EXPECT_EQ(g_player->lives, 4);
+        EXPECT_EQ(g_game.player->lives, 4);
         touchAndStep(1);
-        EXPECT_EQ(g_player->lives, 3);
+        EXPECT_EQ(g_game.player->lives, 3);
     }
-    EXPECT_FALSE(g_menu->shown);
+    EXPECT_FALSE(g_game.menu->shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedAt, MapAfterATouch,
@@ -466,21 +468,21 @@ TEST_F(GameTest, StallsDuringTheProtectionCostNoLife)
 {
     tap(' ');
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
     const auto touchAndStep = [this](int ms) {
-        g_monster->position = g_player->position;
-        g_monster->target = g_monster->position;
+        g_game.monster->position = g_game.player->position;
+        g_game.monster->target = g_game.monster->position;
         step(ms);
         display(); // the frame the game draws after every step
     };
     touchAndStep(20);
-    ASSERT_EQ(g_player->lives, 4);
+    ASSERT_EQ(g_game.player->lives, 4);
     // A dragged window or a busy machine: each stall is one capped step of
     // 250 ms of play, so three of them stay inside the 1.5 s of protection.
     for (int stall : {2000, 10000, 60000}) {
         touchAndStep(stall);
-        EXPECT_EQ(g_player->lives, 4) << "after a stall of " << stall << " ms";
+        EXPECT_EQ(g_game.player->lives, 4) << "after a stall of " << stall << " ms";
     }
     // 750 ms of play so far; three more quarter seconds reach 1.5 s and are
     // still protected, the next millisecond is not and the monster, still
@@ -488,9 +490,9 @@ TEST_F(GameTest, StallsDuringTheProtectionCostNoLife)
     touchAndStep(250);
     touchAndStep(250);
     touchAndStep(250);
-    EXPECT_EQ(g_player->lives, 4);
+    EXPECT_EQ(g_game.player->lives, 4);
     touchAndStep(1);
-    EXPECT_EQ(g_player->lives, 3);
+    EXPECT_EQ(g_game.player->lives, 3);
 }
 
 TEST_F(GameTest, TheItemThenTheGoalAreNeverThePlayersCell)
@@ -499,111 +501,113 @@ TEST_F(GameTest, TheItemThenTheGoalAreNeverThePlayersCell)
     // the item on the player's start cell (1, 1) and must be drawn again.
     g_scriptedDraws = {{27, 20000}, {28, 20000}, {29, 0}, {30, 0}, {31, 32767}, {32, 16000}};
     tap(' ');
-    EXPECT_EQ(g_itemCellX, 5);
-    EXPECT_EQ(g_itemCellY, 3);
+    EXPECT_EQ(g_game.itemCellX, 5);
+    EXPECT_EQ(g_game.itemCellY, 3);
     openMaze();
 
     // Walk onto the item; the goal's first draw is the player's own cell.
-    g_player->position = Vector3f(5.0f, 3.0f, 0.0f);
-    g_monster->position = Vector3f(1.0f, 5.0f, 0.0f);
-    g_monster->target = g_monster->position;
+    g_game.player->position = Vector3f(5.0f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(1.0f, 5.0f, 0.0f);
+    g_game.monster->target = g_game.monster->position;
     const int next = g_drawCount;
     g_scriptedDraws = {{next + 1, 32767}, {next + 2, 16000}, {next + 3, 0}, {next + 4, 32767}};
     step();
-    ASSERT_TRUE(g_itemCarried);
-    EXPECT_EQ(g_goalCellX, 1);
-    EXPECT_EQ(g_goalCellY, 5);
-    EXPECT_NE(g_maze->pathList, 0u);
-    EXPECT_TRUE(glIsList(g_maze->pathList));
+    ASSERT_TRUE(g_game.itemCarried);
+    EXPECT_EQ(g_game.goalCellX, 1);
+    EXPECT_EQ(g_game.goalCellY, 5);
+    EXPECT_NE(g_game.maze->pathList, 0u);
+    EXPECT_TRUE(glIsList(g_game.maze->pathList));
 
-    g_player->position = Vector3f(1.0f, 4.6f, 0.0f);
-    g_monster->position = Vector3f(5.0f, 1.0f, 0.0f);
+    g_game.player->position = Vector3f(1.0f, 4.6f, 0.0f);
+    g_game.monster->position = Vector3f(5.0f, 1.0f, 0.0f);
     step();
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_WIN);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_WIN);
 }
 
 TEST_F(GameTest, AWinInTheSameStepOverridesTheGameOver)
 {
     tap(' ');
     openMaze();
-    g_itemCarried = true;
-    g_goalCellX = 3;
-    g_goalCellY = 3;
-    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-    g_player->lives = 0;
-    g_monster->position = g_player->position;
-    g_monster->target = g_monster->position;
+    g_game.itemCarried = true;
+    g_game.goalCellX = 3;
+    g_game.goalCellY = 3;
+    g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_game.player->lives = 0;
+    g_game.monster->position = g_game.player->position;
+    g_game.monster->target = g_game.monster->position;
     step();
-    EXPECT_EQ(g_player->lives, -1);
-    EXPECT_TRUE(g_menu->shown);
-    EXPECT_EQ(g_menu->screen, SCREEN_WIN);
+    EXPECT_EQ(g_game.player->lives, -1);
+    EXPECT_TRUE(g_game.menu->shown);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_WIN);
 }
 
 TEST_F(GameTest, AMonsterStartingInThePlayersCellWaitsThereUntilThePlayerMoves)
 {
     g_scriptedDraws = {{27, 0}, {28, 0}};
     tap(' ');
-    EXPECT_EQ(g_monster->position.x, 1.0f);
-    EXPECT_EQ(g_monster->position.y, 1.0f);
+    EXPECT_EQ(g_game.monster->position.x, 1.0f);
+    EXPECT_EQ(g_game.monster->position.y, 1.0f);
     // Not the far point (10, 2) it is made facing, beyond the maze's walls.
-    EXPECT_EQ(g_monster->target.x, 1.0f);
-    EXPECT_EQ(g_monster->target.y, 1.0f);
+    EXPECT_EQ(g_game.monster->target.x, 1.0f);
+    EXPECT_EQ(g_game.monster->target.y, 1.0f);
     for (int i = 0; i < 20; ++i) {
         step(250);
-        EXPECT_EQ(g_monster->position.x, 1.0f);
-        EXPECT_EQ(g_monster->position.y, 1.0f);
+        EXPECT_EQ(g_game.monster->position.x, 1.0f);
+        EXPECT_EQ(g_game.monster->position.y, 1.0f);
     }
     // Once the player is in another cell the hunt goes on along the route.
     openMaze();
-    g_player->position = Vector3f(3.0f, 1.0f, 0.0f);
+    g_game.player->position = Vector3f(3.0f, 1.0f, 0.0f);
     step();
-    EXPECT_EQ(g_monster->target.x, 2.0f);
-    EXPECT_EQ(g_monster->target.y, 1.0f);
+    EXPECT_EQ(g_game.monster->target.x, 2.0f);
+    EXPECT_EQ(g_game.monster->target.y, 1.0f);
 }
 
 TEST_F(GameTest, TimeSpentInAMenuOrAStalledFrameIsNotWalkedThrough)
 {
     tap(' ');
     openMaze();
-    g_player->position = Vector3f(3.0f, 3.0f, 0.0f);
-    g_monster->position = Vector3f(5.0f, 5.0f, 0.0f);
-    g_monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
-    g_monster->target = Vector3f(5.0f, 1.0f, 0.0f);
+    g_game.player->position = Vector3f(3.0f, 3.0f, 0.0f);
+    g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
+    g_game.monster->heading = Vector3f(0.0f, -1.0f, 0.0f);
+    g_game.monster->target = Vector3f(5.0f, 1.0f, 0.0f);
     // A stall of a minute moves the monster by at most one bounded step.
     step(60000);
-    EXPECT_GE(g_monster->position.y, 5.0f - 1.5f * 0.25f - 1e-4f);
+    EXPECT_GE(g_game.monster->position.y, 5.0f - 1.5f * 0.25f - 1e-4f);
 
-    g_menu->shown = true;
+    g_game.menu->shown = true;
     step();
-    g_menu->shown = false;
-    const Vector3f before = g_monster->position;
+    g_game.menu->shown = false;
+    const Vector3f before = g_game.monster->position;
     g_testNow += 100000; // a long stay in the menu
     step(0);
-    EXPECT_NEAR(g_monster->position.y, before.y, 1e-6f);
+    EXPECT_NEAR(g_game.monster->position.y, before.y, 1e-6f);
 }
 
 TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
 {
     tap(' ');
     tap(' '); // the map view, so that the maze has a map list too
-    const std::vector<unsigned> first = {g_maze->wallList, g_maze->floorList, g_maze->pillarList,
-                                         g_maze->mapList, g_monster->displayList};
+    const std::vector<unsigned> first = {g_game.maze->wallList, g_game.maze->floorList,
+                                         g_game.maze->pillarList, g_game.maze->mapList,
+                                         g_game.monster->displayList};
     for (unsigned list : first) {
         ASSERT_TRUE(glIsList(list)) << list;
     }
-    g_menu->shown = true;
-    g_menu->screen = SCREEN_WIN;
+    g_game.menu->shown = true;
+    g_game.menu->screen = SCREEN_WIN;
     tap(' ');
-    const std::vector<unsigned> second = {g_maze->wallList, g_maze->floorList, g_maze->pillarList,
-                                          g_maze->mapList, g_monster->displayList};
+    const std::vector<unsigned> second = {g_game.maze->wallList, g_game.maze->floorList,
+                                          g_game.maze->pillarList, g_game.maze->mapList,
+                                          g_game.monster->displayList};
     for (unsigned list : first) {
         const bool reused = std::find(second.begin(), second.end(), list) != second.end();
         EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " of the first game still exists";
     }
     // The map view stayed on: the new maze has its own map list already.
-    EXPECT_TRUE(g_mapView);
-    EXPECT_TRUE(glIsList(g_maze->mapList));
+    EXPECT_TRUE(g_game.mapView);
+    EXPECT_TRUE(glIsList(g_game.maze->mapList));
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -621,15 +625,16 @@ TEST_F(GameTest, TheSameSeedGivesTheSameGameAndTheNextGameDiffers)
     };
     auto newGame = [] {
         startNewGame();
-        return Game{g_maze->cells, g_monster->position.x, g_monster->position.y, g_itemCellX, g_itemCellY};
+        return Game{g_game.maze->cells, g_game.monster->position.x, g_game.monster->position.y,
+                    g_game.itemCellX, g_game.itemCellY};
     };
     // The program's own generator, as start-up seeds it: nothing else (the
     // clock, the order of callbacks) may change the games it deals.
-    setRandomSource(nullptr);
-    seedRandom(0);
+    setRandomSource(g_game.random, nullptr);
+    seedRandom(g_game.random, 0);
     const Game first = newGame();
     const Game second = newGame();
-    seedRandom(0);
+    seedRandom(g_game.random, 0);
     EXPECT_TRUE(newGame() == first);
     EXPECT_TRUE(newGame() == second);
     EXPECT_FALSE(first == second);

@@ -18,6 +18,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -115,15 +116,15 @@ class ScreenFit : public GameTest {
         folder = scratch;
         // The pictures these tests put in the menu's place are 800 x 600 ones:
         // no 1600 x 1200 picture stands in for them in the larger windows.
-        for (std::int32_t& sharp : g_menu->sharp) {
+        for (std::int32_t& sharp : g_game.menu->sharp) {
             releaseTexture(sharp);
             sharp = -1;
         }
-        g_menu->sharpTried.fill(true);
+        g_game.menu->sharpTried.fill(true);
     }
     void TearDown() override
     {
-        g_menu->sharpTried.fill(false);
+        g_game.menu->sharpTried.fill(false);
         glutReshapeFunc(nullptr);
         setPointerWarp(glutWarpPointer);
         resize(Size{800, 600});
@@ -158,9 +159,9 @@ class ScreenFit : public GameTest {
     void play()
     {
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        g_monster->position = Vector3f(5.0f, 5.0f, 0.0f); // far off, no touch
-        g_monster->target = g_monster->position;
+        ASSERT_FALSE(g_game.menu->shown);
+        g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f); // far off, no touch
+        g_game.monster->target = g_game.monster->position;
     }
 
     std::string folder;
@@ -174,7 +175,7 @@ const Size SIZES[] = {{800, 600}, {1024, 768}, {1500, 900}, {640, 480}, {700, 90
 TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 {
     // Four quadrants, so that a corner tells which way up the picture is.
-    g_menu->playTexture =
+    g_game.menu->playTexture =
         picture("xc:red xc:lime +append \\( xc:blue xc:white +append \\) -append -scale 800x600!");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
@@ -209,15 +210,15 @@ TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 TEST_F(ScreenFit, TheBloodOfATouchCoversTheWholeWindow)
 {
     play();
-    g_player->bloodTexture = picture("xc:white");
+    g_game.player->bloodTexture = picture("xc:white");
     // The hearts are drawn over the blood; without them the blood alone
     // must cover every pixel.
-    g_player->lives = 0;
+    g_game.player->lives = 0;
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
-        g_player->hit = true;
-        g_player->hitTime = gameMilliseconds(); // fully opaque
+        g_game.player->hit = true;
+        g_game.player->hitTime = gameMilliseconds(); // fully opaque
         display();
         EXPECT_TRUE(drainGlErrors().empty());
         const Frame frame = readFrame(s.width, s.height);
@@ -239,8 +240,8 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
 {
     play();
     tap(' ');
-    ASSERT_TRUE(g_mapView);
-    g_maze->parchmentTexture = picture("xc:white");
+    ASSERT_TRUE(g_game.mapView);
+    g_game.maze->parchmentTexture = picture("xc:white");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
@@ -259,9 +260,9 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 {
     play();
-    g_menu->pauseTexture = picture("xc:white");
+    g_game.menu->pauseTexture = picture("xc:white");
     tap(27);
-    ASSERT_TRUE(g_paused);
+    ASSERT_TRUE(g_game.paused);
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
@@ -284,8 +285,8 @@ TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, TheHeartsStayAtTheTopRightCornerAndGrowWithThe4x3Area)
 {
     play();
-    g_player->heartTexture = picture("xc:white");
-    g_player->lives = 3;
+    g_game.player->heartTexture = picture("xc:white");
+    g_game.player->lives = 3;
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
@@ -308,16 +309,16 @@ TEST_F(ScreenFit, TinyAndOddWindowsDrawEveryScreenWithoutAGlErrorOrAnInfiniteMat
         std::function<void()> show;
     };
     const Screen screens[] = {
-        {"menu", [&] { g_menu->screen = SCREEN_PLAY; }},
-        {"help", [&] { g_menu->screen = SCREEN_HELP_PAGE; }},
-        {"win", [&] { g_menu->screen = SCREEN_WIN; }},
-        {"game over", [&] { g_menu->screen = SCREEN_GAME_OVER; }},
+        {"menu", [&] { g_game.menu->screen = SCREEN_PLAY; }},
+        {"help", [&] { g_game.menu->screen = SCREEN_HELP_PAGE; }},
+        {"win", [&] { g_game.menu->screen = SCREEN_WIN; }},
+        {"game over", [&] { g_game.menu->screen = SCREEN_GAME_OVER; }},
         {"play", [&] { play(); }},
         {"blood",
          [&] {
              play();
-             g_player->hit = true;
-             g_player->hitTime = gameMilliseconds();
+             g_game.player->hit = true;
+             g_game.player->hitTime = gameMilliseconds();
          }},
         {"map",
          [&] {

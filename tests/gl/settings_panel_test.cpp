@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -33,18 +34,18 @@ class SettingsPanelInGame : public GameTest {
         char pattern[] = "/tmp/mirevault-panel-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
-        g_settings = Settings{};
+        g_game.settings = Settings{};
         g_settingsPath = folder + "/mirevault/settings";
         g_settingsUnwritable = false;
-        g_menu->settingsRow = 0;
-        g_menu->settingsOpen = false;
+        g_game.menu->settingsRow = 0;
+        g_game.menu->settingsOpen = false;
     }
     void TearDown() override
     {
-        g_settings = Settings{};
+        g_game.settings = Settings{};
         g_settingsPath.clear();
-        g_menu->settingsRow = 0;
-        g_menu->settingsOpen = false;
+        g_game.menu->settingsRow = 0;
+        g_game.menu->settingsOpen = false;
         EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
         GameTest::TearDown();
     }
@@ -124,43 +125,43 @@ class SettingsPanelInGame : public GameTest {
 TEST_F(SettingsPanelInGame, ThePausedStepChoosesAndChangesAndKeepsEachChange)
 {
     tap(' ');
-    ASSERT_FALSE(g_menu->shown);
+    ASSERT_FALSE(g_game.menu->shown);
     tap(27);
-    ASSERT_TRUE(g_paused);
+    ASSERT_TRUE(g_game.paused);
     EXPECT_EQ(file(), "") << "nothing written before a change";
 
     tap('d'); // sensitivity up
-    EXPECT_NEAR(g_settings.sensitivity, 1.2599211f, 1e-6f);
-    EXPECT_EQ(readSettingsText(file()).settings, g_settings);
+    EXPECT_NEAR(g_game.settings.sensitivity, 1.2599211f, 1e-6f);
+    EXPECT_EQ(readSettingsText(file()).settings, g_game.settings);
 
     tap('s'); // down to inverted look
     tapArrow(ARROW_RIGHT);
-    EXPECT_TRUE(g_settings.invertedLook);
+    EXPECT_TRUE(g_game.settings.invertedLook);
     tapArrow(ARROW_DOWN); // the field of view
     tap('D');
     tap('d');
-    EXPECT_EQ(g_settings.fieldOfView, 60);
+    EXPECT_EQ(g_game.settings.fieldOfView, 60);
     tap('z');
     tap('z');
     tap('z'); // up past the top wraps to the language
-    EXPECT_EQ(g_menu->settingsRow, 5);
+    EXPECT_EQ(g_game.menu->settingsRow, 5);
     tap('z'); // the volume above it
-    EXPECT_EQ(g_menu->settingsRow, 4);
+    EXPECT_EQ(g_game.menu->settingsRow, 4);
     tapArrow(ARROW_LEFT);
-    EXPECT_EQ(g_settings.volume, 70);
+    EXPECT_EQ(g_game.settings.volume, 70);
     tap('z'); // and brightness above it
-    EXPECT_EQ(g_menu->settingsRow, 3);
+    EXPECT_EQ(g_game.menu->settingsRow, 3);
     tapArrow(ARROW_LEFT);
-    EXPECT_EQ(g_settings.brightness, 0.75f);
-    EXPECT_EQ(readSettingsText(file()).settings, g_settings);
-    EXPECT_TRUE(g_paused) << "changing settings does not resume play";
+    EXPECT_EQ(g_game.settings.brightness, 0.75f);
+    EXPECT_EQ(readSettingsText(file()).settings, g_game.settings);
+    EXPECT_TRUE(g_game.paused) << "changing settings does not resume play";
 
     tap(' ');
-    EXPECT_FALSE(g_paused);
+    EXPECT_FALSE(g_game.paused);
     // In play q and d walk again and change nothing.
-    const Settings kept = g_settings;
+    const Settings kept = g_game.settings;
     tap('d');
-    EXPECT_EQ(g_settings, kept);
+    EXPECT_EQ(g_game.settings, kept);
 }
 
 TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
@@ -169,18 +170,18 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
     tap(27);
     const ScreenRect fovTrack = settingsBarRect(800, 600, 2, 1.0f);
     const int atFifty = goldPixels(frame(), fovTrack);
-    g_settings.fieldOfView = 90;
+    g_game.settings.fieldOfView = 90;
     const int atNinety = goldPixels(frame(), fovTrack);
     EXPECT_GT(atFifty, fovTrack.width * fovTrack.height / 10);
     EXPECT_GT(atNinety, atFifty * 3) << atFifty << " " << atNinety;
     EXPECT_EQ(atNinety, fovTrack.width * fovTrack.height);
 
     // Each bar's value is written after it: "50°" and "90°" differ.
-    g_settings.fieldOfView = 50;
+    g_game.settings.fieldOfView = 50;
     const ScreenRect fovValue = settingsValueRect(800, 600, 2, 3);
     const std::vector<unsigned char> fifty = frame();
     EXPECT_GT(goldPixels(fifty, fovValue), 20) << "no value written";
-    g_settings.fieldOfView = 90;
+    g_game.settings.fieldOfView = 90;
     const std::vector<unsigned char> ninety = frame();
     EXPECT_GT(differing(fifty, ninety, fovValue), 20);
     // The other rows' values stay as they were.
@@ -193,7 +194,7 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
     const ScreenRect oui = settingsAnswerRect(800, 600, 1, true);
     std::vector<unsigned char> pixels = frame();
     EXPECT_GT(goldPixels(pixels, non), goldPixels(pixels, oui));
-    g_settings.invertedLook = true;
+    g_game.settings.invertedLook = true;
     pixels = frame();
     EXPECT_GT(goldPixels(pixels, oui), goldPixels(pixels, non));
     EXPECT_TRUE(drainGlErrors().empty());
@@ -201,17 +202,17 @@ TEST_F(SettingsPanelInGame, TheBarsShowTheValuesUnderThePausePanel)
 
 TEST_F(SettingsPanelInGame, RInTheTitleMenuOpensThePanelWithoutAGame)
 {
-    ASSERT_TRUE(g_menu->shown);
+    ASSERT_TRUE(g_game.menu->shown);
     const std::vector<unsigned char> title = frame();
     tap('r');
-    EXPECT_TRUE(g_menu->settingsOpen);
+    EXPECT_TRUE(g_game.menu->settingsOpen);
     tap('s');
     tap('s');
-    EXPECT_EQ(g_menu->screen, SCREEN_PLAY) << "the menu's selection stays where it was";
-    EXPECT_EQ(g_menu->settingsRow, 2);
+    EXPECT_EQ(g_game.menu->screen, SCREEN_PLAY) << "the menu's selection stays where it was";
+    EXPECT_EQ(g_game.menu->settingsRow, 2);
     const std::vector<unsigned char> before = frame();
     tap('d');
-    EXPECT_EQ(g_settings.fieldOfView, 55);
+    EXPECT_EQ(g_game.settings.fieldOfView, 55);
     const ScreenRect track = settingsBarRect(800, 600, 2, 1.0f, SettingsPlace::OverTitle);
     const std::vector<unsigned char> open = frame();
     EXPECT_GT(differing(before, open, track), track.width * track.height / 20) << "the bar grew";
@@ -219,8 +220,8 @@ TEST_F(SettingsPanelInGame, RInTheTitleMenuOpensThePanelWithoutAGame)
         << "its value changed";
 
     tap(' '); // closes the panel, starts no game
-    EXPECT_FALSE(g_menu->settingsOpen);
-    EXPECT_TRUE(g_menu->shown);
+    EXPECT_FALSE(g_game.menu->settingsOpen);
+    EXPECT_TRUE(g_game.menu->shown);
     const std::vector<unsigned char> closed = frame();
     EXPECT_EQ(differing(title, closed, ScreenRect{0, 0, 800, 600}), 0) << "the title as it was";
     // Open, it stands clear of the three entries and the key hints (all
@@ -230,12 +231,12 @@ TEST_F(SettingsPanelInGame, RInTheTitleMenuOpensThePanelWithoutAGame)
     const double shaded = meanLevel(open, entries) / meanLevel(closed, entries);
     EXPECT_NEAR(shaded, 1.0 - TITLE_SHADE, 0.03);
     tap(' '); // and now space plays
-    EXPECT_FALSE(g_menu->shown);
+    EXPECT_FALSE(g_game.menu->shown);
     EXPECT_EQ(readSettingsText(file()).settings.fieldOfView, 55);
 
     // On the help page r does nothing.
-    g_menu->shown = true;
-    g_menu->screen = SCREEN_HELP_PAGE;
+    g_game.menu->shown = true;
+    g_game.menu->screen = SCREEN_HELP_PAGE;
     tap('r');
-    EXPECT_FALSE(g_menu->settingsOpen);
+    EXPECT_FALSE(g_game.menu->settingsOpen);
 }

@@ -9,6 +9,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/settings/settings.h"
@@ -24,19 +25,19 @@ class SettingsInTheFrame : public GameTest {
     void SetUp() override
     {
         GameTest::SetUp();
-        g_settings = Settings{};
+        g_game.settings = Settings{};
         tap(' ');
-        ASSERT_FALSE(g_menu->shown);
-        view = longestCorridorView(*g_maze);
-        standInView(view, *g_player);
-        g_itemCarried = false;
+        ASSERT_FALSE(g_game.menu->shown);
+        view = longestCorridorView(*g_game.maze);
+        standInView(view, *g_game.player);
+        g_game.itemCarried = false;
         // The item out of sight behind the player.
-        g_itemCellX = view.playerColumn - static_cast<int>(view.directionX);
-        g_itemCellY = view.playerRow - static_cast<int>(view.directionY);
+        g_game.itemCellX = view.playerColumn - static_cast<int>(view.directionX);
+        g_game.itemCellY = view.playerRow - static_cast<int>(view.directionY);
     }
     void TearDown() override
     {
-        g_settings = Settings{};
+        g_game.settings = Settings{};
         reshape(800, 600);
         GameTest::TearDown();
     }
@@ -89,15 +90,15 @@ TEST_F(SettingsInTheFrame, AMonsterAtTheEdgeOfAWideViewIsDrawn)
     // by more than its bounding sphere, and at the side of a 90-degree one
     // (53.1 degrees): the line to it runs down the open corridor. The
     // sphere's angular radius there sets how far to turn.
-    const float radius = std::asin(g_monster->boundsRadius / 3.0f) * 180.0f / 3.14159265f;
+    const float radius = std::asin(g_game.monster->boundsRadius / 3.0f) * 180.0f / 3.14159265f;
     const int turn = static_cast<int>(std::ceil((31.9f + radius + 1.0f) * 10.0f));
     ASSERT_LT(turn, 531) << "the monster's sphere is too big for this view";
-    turnYaw(*g_player, turn);
+    turnYaw(*g_game.player, turn);
     for (const int fieldOfView : {50, 90}) {
-        g_settings.fieldOfView = fieldOfView;
-        g_monster->position = alongTheCorridor(-3); // behind the player
+        g_game.settings.fieldOfView = fieldOfView;
+        g_game.monster->position = alongTheCorridor(-3); // behind the player
         const std::vector<unsigned char> without = frame();
-        g_monster->position = alongTheCorridor(3);
+        g_game.monster->position = alongTheCorridor(3);
         const int changed = changedPixels(frame(), without);
         if (fieldOfView == 50) {
             EXPECT_EQ(changed, 0);
@@ -111,7 +112,7 @@ TEST_F(SettingsInTheFrame, AMonsterAtTheEdgeOfAWideViewIsDrawn)
 TEST_F(SettingsInTheFrame, TheFieldOfViewIsTheProjectionsBeforeTheFirstFrameToo)
 {
     for (const int fieldOfView : {40, 50, 90}) {
-        g_settings.fieldOfView = fieldOfView;
+        g_game.settings.fieldOfView = fieldOfView;
         reshape(800, 600);
         GLdouble projection[16];
         glMatrixMode(GL_PROJECTION);
@@ -131,7 +132,7 @@ TEST_F(SettingsInTheFrame, BrightnessIsAnExposureOnTheLitScene)
     } cases[] = {{1.0f, 0.1f, 0.5f, 1.0f}, {2.0f, 0.2f, 1.0f, 2.0f}, {0.5f, 0.05f, 0.25f, 0.5f}};
     std::vector<double> levels;
     for (const auto& k : cases) {
-        g_settings.brightness = k.brightness;
+        g_game.settings.brightness = k.brightness;
         levels.push_back(meanLevel(frame()));
         GLfloat ambient[4], diffuse[4], specular[4];
         glGetLightfv(GL_LIGHT0, GL_AMBIENT, ambient);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/monster.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game_fixture.h"
@@ -29,14 +30,15 @@ struct Deal {
 
 Deal dealNow()
 {
-    return {g_maze->cells, g_monster->position.x, g_monster->position.y, g_itemCellX, g_itemCellY};
+    return {g_game.maze->cells, g_game.monster->position.x, g_game.monster->position.y, g_game.itemCellX,
+            g_game.itemCellY};
 }
 
 } // namespace
 
 TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
 {
-    ASSERT_TRUE(g_menu->shown);
+    ASSERT_TRUE(g_game.menu->shown);
     // What the deal says on the console (the model's bounds) waits for the
     // game to be taken.
     std::ostringstream console;
@@ -49,9 +51,9 @@ TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
     }
     const std::string beforeTheKey = console.str();
     EXPECT_EQ(steps, 3) << "pictures, programs, the deal, then the unseen frame";
-    ASSERT_NE(g_maze, nullptr);
-    EXPECT_TRUE(g_menu->shown) << "the title stays on screen";
-    const MazeGrid* dealt = g_maze.get();
+    ASSERT_NE(g_game.maze, nullptr);
+    EXPECT_TRUE(g_game.menu->shown) << "the title stays on screen";
+    const MazeGrid* dealt = g_game.maze.get();
     const Deal ahead = dealNow();
     const int draws = g_drawCount;
 
@@ -59,12 +61,12 @@ TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
     std::cout.rdbuf(standardOutput);
     EXPECT_EQ(beforeTheKey, "");
     EXPECT_FALSE(console.str().empty()) << "the model's bounds, told as the game is taken";
-    EXPECT_FALSE(g_menu->shown);
-    EXPECT_EQ(g_maze.get(), dealt) << "not dealt again";
+    EXPECT_FALSE(g_game.menu->shown);
+    EXPECT_EQ(g_game.maze.get(), dealt) << "not dealt again";
     EXPECT_EQ(g_drawCount, draws) << "the generator has not moved";
 
     // The same seed dealt by startNewGame gives the same game.
-    seedRandom(0);
+    seedRandom(g_game.random, 0);
     startNewGame();
     const Deal fresh = dealNow();
     EXPECT_EQ(fresh.cells, ahead.cells);
@@ -79,11 +81,11 @@ TEST_F(WarmUp, WithNoGameDealtAheadTheKeyDeals)
     // The warm-up has run its course (or never ran): nothing is kept ahead.
     while (warmUpStep()) {
     }
-    ASSERT_TRUE(g_menu->shown);
+    ASSERT_TRUE(g_game.menu->shown);
     startNewGame();
-    const MazeGrid* before = g_maze.get();
-    g_menu->screen = SCREEN_PLAY;
+    const MazeGrid* before = g_game.maze.get();
+    g_game.menu->screen = SCREEN_PLAY;
     tap(' ');
-    EXPECT_FALSE(g_menu->shown);
-    EXPECT_NE(g_maze.get(), before);
+    EXPECT_FALSE(g_game.menu->shown);
+    EXPECT_NE(g_game.maze.get(), before);
 }

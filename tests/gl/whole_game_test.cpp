@@ -21,6 +21,7 @@
 
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
@@ -104,8 +105,8 @@ class WholeGame : public GameTest {
         // small (clearing and swapping cost by the pixel); the game draws
         // the same things.
         resizeWindow(200, 150);
-        setRandomSource(nullptr);
-        seedRandom(0);
+        setRandomSource(g_game.random, nullptr);
+        seedRandom(g_game.random, 0);
         setPointerWarp(recordWarp);
     }
     void TearDown() override
@@ -159,23 +160,23 @@ class WholeGame : public GameTest {
 
     void checkInvariants()
     {
-        const MazeGrid& maze = *g_maze;
+        const MazeGrid& maze = *g_game.maze;
         const float w = static_cast<float>(maze.width), h = static_cast<float>(maze.height);
-        const Player& player = *g_player;
-        const Monster& monster = *g_monster;
+        const Player& player = *g_game.player;
+        const Monster& monster = *g_game.monster;
         const float px = player.position.x + 0.5f, py = player.position.y + 0.5f;
         ASSERT_TRUE(px >= 0.0f && py >= 0.0f && px < w && py < h)
             << "player off the grid at " << px << ", " << py << " in game " << game;
         // Asked of the collision grid without marking the map.
-        const std::vector<std::uint8_t> discovered = g_maze->discovered;
-        const bool free = isWalkable(*g_maze, px, py);
-        g_maze->discovered = discovered;
+        const std::vector<std::uint8_t> discovered = g_game.maze->discovered;
+        const bool free = isWalkable(*g_game.maze, px, py);
+        g_game.maze->discovered = discovered;
         ASSERT_TRUE(free) << "player on a wall at " << px << ", " << py << " in game " << game;
         const float mx = monster.position.x + 0.5f, my = monster.position.y + 0.5f;
         ASSERT_TRUE(mx >= 0.0f && my >= 0.0f && mx < w && my < h)
             << "monster off the grid at " << mx << ", " << my << " in game " << game;
 
-        const bool over = g_menu->shown && g_menu->screen == SCREEN_GAME_OVER;
+        const bool over = g_game.menu->shown && g_game.menu->screen == SCREEN_GAME_OVER;
         if (over) {
             ASSERT_EQ(player.lives, -1) << "game " << game;
         } else {
@@ -195,14 +196,14 @@ class WholeGame : public GameTest {
     // Space on the menu until play begins, by way of screen 0.
     void startGame()
     {
-        for (int tries = 0; g_menu->shown; ++tries) {
+        for (int tries = 0; g_game.menu->shown; ++tries) {
             ASSERT_LT(tries, 4) << "the menu did not start a game";
-            if (g_menu->screen != SCREEN_PLAY && g_menu->screen != SCREEN_WIN &&
-                g_menu->screen != SCREEN_GAME_OVER) {
-                FAIL() << "menu screen " << g_menu->screen;
+            if (g_game.menu->screen != SCREEN_PLAY && g_game.menu->screen != SCREEN_WIN &&
+                g_game.menu->screen != SCREEN_GAME_OVER) {
+                FAIL() << "menu screen " << g_game.menu->screen;
             }
             setKey(' ', true);
-            if (g_menu->screen == SCREEN_PLAY) {
+            if (g_game.menu->screen == SCREEN_PLAY) {
                 // The game set up now is the one played.
                 g_testNow += drawStepTime();
                 idle();
@@ -218,8 +219,8 @@ class WholeGame : public GameTest {
             idle();
             display();
         }
-        ASSERT_FALSE(g_menu->shown);
-        lives = g_player->lives;
+        ASSERT_FALSE(g_game.menu->shown);
+        lives = g_game.player->lives;
         lostAt = -1;
         ASSERT_EQ(lives, 5);
     }
@@ -229,11 +230,11 @@ class WholeGame : public GameTest {
     // of a run is harmless: its walls stop the player, or slide it along.
     void steer()
     {
-        const Player& player = *g_player;
-        const int targetX = g_itemCarried ? g_goalCellX : g_itemCellX;
-        const int targetY = g_itemCarried ? g_goalCellY : g_itemCellY;
+        const Player& player = *g_game.player;
+        const int targetX = g_game.itemCarried ? g_game.goalCellX : g_game.itemCellX;
+        const int targetY = g_game.itemCarried ? g_game.goalCellY : g_game.itemCellY;
         const int column = cellOf(player.position.x), row = cellOf(player.position.y);
-        const std::unique_ptr<Path> route = findPath(*g_maze, column, row, targetX, targetY);
+        const std::unique_ptr<Path> route = findPath(*g_game.maze, column, row, targetX, targetY);
         ASSERT_NE(route, nullptr) << "no route in game " << game;
         // The route runs from the target back to here; walked from here, it
         // goes straight on as far as the cell it turns in.
@@ -241,7 +242,7 @@ class WholeGame : public GameTest {
         for (const Path* node = route.get(); node; node = node->next.get()) {
             ahead.insert(ahead.begin(), node->cell);
         }
-        const int w = static_cast<int>(g_maze->width);
+        const int w = static_cast<int>(g_game.maze->width);
         size_t far = 0;
         if (ahead.size() > 1) {
             const int stride = ahead[1] - ahead[0];
@@ -282,7 +283,7 @@ TEST_F(WholeGame, FiftyGamesAndMoreWalkedToTheGoalOrStoodThroughToTheEnd)
         // One game in four the player stands still.
         const bool walking = game % 4 != 0;
         int steps = 0;
-        while (!g_menu->shown) {
+        while (!g_game.menu->shown) {
             ASSERT_LT(++steps, MAX_STEPS_PER_GAME) << "game " << game << " never ended";
             const int ms = drawStepTime();
             if (walking) {
@@ -293,6 +294,6 @@ TEST_F(WholeGame, FiftyGamesAndMoreWalkedToTheGoalOrStoodThroughToTheEnd)
             ASSERT_FALSE(HasFatalFailure());
         }
         setKey('z', false);
-        EXPECT_EQ(g_menu->screen, walking ? SCREEN_WIN : SCREEN_GAME_OVER) << "game " << game;
+        EXPECT_EQ(g_game.menu->screen, walking ? SCREEN_WIN : SCREEN_GAME_OVER) << "game " << game;
     }
 }

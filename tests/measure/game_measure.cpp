@@ -4,6 +4,7 @@
 // under X (tools/with-xvfb build/tests/mirevault_measure).
 #include "actors/monster.h"
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "gl/game_fixture.h"
@@ -32,8 +33,8 @@ TEST_F(GameTest, MeasureRss)
     int played = 0;
     for (int mark : marks) {
         while (played < mark) {
-            g_menu->shown = true;
-            g_menu->screen = SCREEN_PLAY;
+            g_game.menu->shown = true;
+            g_game.menu->screen = SCREEN_PLAY;
             tap(' ');
             display();
             ++played;
@@ -48,36 +49,37 @@ TEST_F(GameTest, MeasureStalls)
     // Standing still with the monster on the player: one second of play in
     // 20 ms frames, with and without four 2 s stalls; display after every step.
     for (bool stalls : {false, true}) {
-        g_menu->shown = true;
-        g_menu->screen = SCREEN_PLAY;
+        g_game.menu->shown = true;
+        g_game.menu->screen = SCREEN_PLAY;
         tap(' ');
         openMaze();
-        g_itemCellX = 5;
-        g_itemCellY = 5;
-        const int before = g_player->lives;
+        g_game.itemCellX = 5;
+        g_game.itemCellY = 5;
+        const int before = g_game.player->lives;
         for (int frame = 0; frame < 50; ++frame) {
-            g_monster->position = g_player->position;
-            g_monster->target = g_monster->position;
+            g_game.monster->position = g_game.player->position;
+            g_game.monster->target = g_game.monster->position;
             step(stalls && frame % 12 == 6 ? 2000 : 20);
             display();
         }
         std::printf("MEASURE %s: lives lost %d\n",
                     stalls ? "1 s of play with four 2 s stalls" : "1 s of play, no stall",
-                    before - g_player->lives);
+                    before - g_game.player->lives);
     }
     // The stall test: a touch, then stalls of 2 s, 10 s and 60 s.
-    g_menu->shown = true;
-    g_menu->screen = SCREEN_PLAY;
+    g_game.menu->shown = true;
+    g_game.menu->screen = SCREEN_PLAY;
     tap(' ');
     openMaze();
-    g_itemCellX = 5;
-    g_itemCellY = 5;
-    const int before = g_player->lives;
+    g_game.itemCellX = 5;
+    g_game.itemCellY = 5;
+    const int before = g_game.player->lives;
     for (int ms : {20, 2000, 10000, 60000}) {
-        g_monster->position = g_player->position;
-        g_monster->target = g_monster->position;
+        g_game.monster->position = g_game.player->position;
+        g_game.monster->target = g_game.monster->position;
         step(ms);
         display();
     }
-    std::printf("MEASURE touch then stalls of 2 s, 10 s, 60 s: lives lost %d\n", before - g_player->lives);
+    std::printf("MEASURE touch then stalls of 2 s, 10 s, 60 s: lives lost %d\n",
+                before - g_game.player->lives);
 }

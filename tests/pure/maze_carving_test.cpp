@@ -14,6 +14,11 @@
 #include "maze/maze_grid.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 // Counts the draws made while installed; the values vary so carving
 // explores different branches.
@@ -44,8 +49,8 @@ class MazeCarving : public ::testing::Test {
     void SetUp() override { g_draws = 0; }
     void TearDown() override
     {
-        setRandomSource(nullptr);
-        seedRandom(0);
+        setRandomSource(g_random, nullptr);
+        seedRandom(g_random, 0);
     }
 };
 
@@ -53,7 +58,7 @@ MazeGrid carved(std::uint32_t w, std::uint32_t h)
 {
     MazeGrid m(w, h);
     initBorder(m);
-    carveMaze(m);
+    carveMaze(m, g_random);
     return m;
 }
 
@@ -188,7 +193,7 @@ TEST_F(MazeCarving, EverySeedCarvesASpanningTreeOfTheInterior)
     MazeGrid border(7, 7);
     initBorder(border);
     for (unsigned seed = 0; seed < 200; ++seed) {
-        seedRandom(seed);
+        seedRandom(g_random, seed);
         const MazeGrid m = carved(7, 7);
         SCOPED_TRACE(seed);
         expectSpanningTree(m, border);
@@ -199,25 +204,25 @@ TEST_F(MazeCarving, EverySeedCarvesASpanningTreeOfTheInterior)
          std::vector<std::pair<std::uint32_t, std::uint32_t>>{{4, 3}, {9, 5}, {12, 12}}) {
         MazeGrid b(w, h);
         initBorder(b);
-        seedRandom(w * 100 + h);
+        seedRandom(g_random, w * 100 + h);
         expectSpanningTree(carved(w, h), b);
     }
 }
 
 TEST_F(MazeCarving, A7x7MazeMakesExactly26Draws)
 {
-    setRandomSource(countingSource);
+    setRandomSource(g_random, countingSource);
     const MazeGrid m = carved(7, 7);
     EXPECT_EQ(g_draws, 26);
     g_draws = 0;
-    setRandomSource(alwaysMax);
+    setRandomSource(g_random, alwaysMax);
     carved(7, 7);
     EXPECT_EQ(g_draws, 26);
 }
 
 TEST_F(MazeCarving, A3x3GridHasNothingToCarveAndDrawsTwice)
 {
-    setRandomSource(countingSource);
+    setRandomSource(g_random, countingSource);
     const MazeGrid m = carved(3, 3);
     EXPECT_EQ(g_draws, 2);
     EXPECT_EQ(cellAt(m, 1, 1), CELL_CLOSED);
@@ -227,7 +232,7 @@ TEST_F(MazeCarving, A4x3GridJoinsItsTwoCellsWhateverTheStart)
 {
     for (RandomSource source : {alwaysZero, alwaysMax, countingSource}) {
         g_draws = 0;
-        setRandomSource(source);
+        setRandomSource(g_random, source);
         const MazeGrid m = carved(4, 3);
         EXPECT_EQ(cellAt(m, 1, 1), 11);
         EXPECT_EQ(cellAt(m, 2, 1), 7);
@@ -239,14 +244,14 @@ TEST_F(MazeCarving, TopValueDrawsTheLastColumnAndTheLastCandidate)
 {
     // Start column 5, row 1, then always the first candidate: (5, 1) is
     // left through its column - 1 side and never opened downwards.
-    setRandomSource(maxThenZero);
+    setRandomSource(g_random, maxThenZero);
     MazeGrid m = carved(7, 7);
     EXPECT_EQ(cellAt(m, 5, 1), CELL_CLOSED & ~WALL_NEG_X);
     EXPECT_EQ(cellAt(m, 4, 1) & WALL_POS_X, 0);
 
     // Always the top value: start (5, 5), whose candidates are (4, 5) then
     // (5, 4); the last one is taken first.
-    setRandomSource(alwaysMax);
+    setRandomSource(g_random, alwaysMax);
     m = carved(7, 7);
     EXPECT_EQ(cellAt(m, 5, 5) & WALL_NEG_Y, 0);
     EXPECT_EQ(cellAt(m, 5, 4) & WALL_POS_Y, 0);
@@ -255,7 +260,7 @@ TEST_F(MazeCarving, TopValueDrawsTheLastColumnAndTheLastCandidate)
 
 TEST_F(MazeCarving, SuccessiveGamesFromSeedZeroGiveVariedMazes)
 {
-    seedRandom(0);
+    seedRandom(g_random, 0);
     std::set<std::vector<std::uint8_t>> mazes;
     for (int game = 0; game < 50; ++game) {
         mazes.insert(carved(7, 7).cells);
@@ -355,7 +360,7 @@ TEST_F(MazeCarving, IsWalkableFollowsTheBandsAndMarksTheCell)
 
 TEST_F(MazeCarving, PointsOutsideTheGridAreNeverWalkableAndTouchNothing)
 {
-    seedRandom(3);
+    seedRandom(g_random, 3);
     MazeGrid m = carved(7, 7);
     buildCollisionGrid(m);
     const std::vector<std::uint8_t> discovered = m.discovered, walkable = m.walkable;

@@ -10,6 +10,11 @@
 #include "support/mazes.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 int bitCount(std::uint8_t v)
 {
@@ -49,7 +54,7 @@ TEST(MazeGeometry, Any7x7MazeHas72WallQuads20OfThemFromTheRing)
             EXPECT_GT(windingAlongNormal(q), 0.0f);
         }
     }
-    seedRandom(0);
+    seedRandom(g_random, 0);
 }
 
 TEST(MazeGeometry, WallFacesFollowTheirBitTable)

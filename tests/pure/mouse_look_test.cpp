@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/pointer_look.h"
@@ -201,20 +202,20 @@ TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
     for (const Case& c : cases) {
         g_windowWidth = c.width;
         g_windowHeight = c.height;
-        g_menu = c.menu ? std::make_unique<MenuState>() : nullptr;
-        if (g_menu) {
-            g_menu->shown = c.shown;
+        g_game.menu = c.menu ? std::make_unique<MenuState>() : nullptr;
+        if (g_game.menu) {
+            g_game.menu->shown = c.shown;
         }
-        g_player = c.player ? std::make_unique<Player>() : nullptr;
-        if (g_player) {
-            g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+        g_game.player = c.player ? std::make_unique<Player>() : nullptr;
+        if (g_game.player) {
+            g_game.player->direction = Vector3f(0.6f, 0.8f, 0.0f);
         }
         g_warps.clear();
 
         passiveMotion(c.x, c.y);
 
-        if (g_player) {
-            const bool turned = g_player->direction.x != 0.6f || g_player->direction.y != 0.8f;
+        if (g_game.player) {
+            const bool turned = g_game.player->direction.x != 0.6f || g_game.player->direction.y != 0.8f;
             EXPECT_EQ(turned, c.turns) << c.name;
         }
         ASSERT_EQ(g_warps.size(), c.warps ? 1u : 0u) << c.name;
@@ -223,8 +224,8 @@ TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
         }
     }
     setPointerWarp(nullptr);
-    g_player.reset();
-    g_menu.reset();
+    g_game.player.reset();
+    g_game.menu.reset();
     g_windowWidth = g_windowHeight = 0;
 }
 
@@ -235,36 +236,36 @@ TEST(MouseLook, TheFirstEventAfterAResyncOnlySetsTheReference)
 {
     g_windowWidth = 1280;
     g_windowHeight = 1024;
-    g_menu = std::make_unique<MenuState>();
-    g_menu->shown = false;
-    g_player = std::make_unique<Player>();
-    g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+    g_game.menu = std::make_unique<MenuState>();
+    g_game.menu->shown = false;
+    g_game.player = std::make_unique<Player>();
+    g_game.player->direction = Vector3f(0.6f, 0.8f, 0.0f);
     setPointerWarp(recordWarp);
     g_warps.clear();
     g_mouseLook.resync = true;
     // Where the old 800 x 600 window's centre lies in the full screen.
     passiveMotion(480, 380);
-    EXPECT_EQ(g_player->direction.x, 0.6f);
-    EXPECT_EQ(g_player->direction.y, 0.8f);
+    EXPECT_EQ(g_game.player->direction.x, 0.6f);
+    EXPECT_EQ(g_game.player->direction.y, 0.8f);
     EXPECT_FALSE(g_mouseLook.resync);
     ASSERT_EQ(g_warps.size(), 1u);
     EXPECT_EQ(g_warps[0], std::make_pair(640, 512));
     passiveMotion(640, 512); // the warp's own event
-    EXPECT_EQ(g_player->direction.x, 0.6f);
+    EXPECT_EQ(g_game.player->direction.x, 0.6f);
     passiveMotion(650, 512);
-    EXPECT_NE(g_player->direction.x, 0.6f);
+    EXPECT_NE(g_game.player->direction.x, 0.6f);
     // A resync armed while paused is still there when play resumes.
     g_mouseLook.still = true;
     g_mouseLook.resync = true;
-    const Vector3f before = g_player->direction;
+    const Vector3f before = g_game.player->direction;
     passiveMotion(100, 100);
     g_mouseLook.still = false;
     passiveMotion(700, 700);
-    EXPECT_EQ(g_player->direction.x, before.x);
-    EXPECT_EQ(g_player->direction.y, before.y);
+    EXPECT_EQ(g_game.player->direction.x, before.x);
+    EXPECT_EQ(g_game.player->direction.y, before.y);
     setPointerWarp(nullptr);
-    g_player.reset();
-    g_menu.reset();
+    g_game.player.reset();
+    g_game.menu.reset();
     g_windowWidth = g_windowHeight = 0;
 }
 
@@ -273,10 +274,10 @@ TEST(MouseLook, PointerMotionTurnsYawThenPitchBySignedOffsets)
     // The same event through the callback and through the two turns by hand.
     g_windowWidth = 800;
     g_windowHeight = 600;
-    g_menu = std::make_unique<MenuState>();
-    g_menu->shown = false;
-    g_player = std::make_unique<Player>();
-    g_player->direction = Vector3f(0.6f, 0.8f, 0.0f);
+    g_game.menu = std::make_unique<MenuState>();
+    g_game.menu->shown = false;
+    g_game.player = std::make_unique<Player>();
+    g_game.player->direction = Vector3f(0.6f, 0.8f, 0.0f);
     setPointerWarp(recordWarp);
     passiveMotion(375, 340);
     setPointerWarp(nullptr);
@@ -284,10 +285,10 @@ TEST(MouseLook, PointerMotionTurnsYawThenPitchBySignedOffsets)
     Player byHand = lookingAlong(Vector3f(0.6f, 0.8f, 0.0f));
     turnYaw(byHand, -25);
     turnPitch(byHand, 40);
-    expectSame(g_player->direction, byHand.direction);
-    EXPECT_LT(g_player->direction.z, 0.0f); // the pointer went down: the view tilts down
-    g_player.reset();
-    g_menu.reset();
+    expectSame(g_game.player->direction, byHand.direction);
+    EXPECT_LT(g_game.player->direction.z, 0.0f); // the pointer went down: the view tilts down
+    g_game.player.reset();
+    g_game.menu.reset();
     g_windowWidth = g_windowHeight = 0;
 }
 

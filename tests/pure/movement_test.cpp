@@ -10,6 +10,11 @@
 #include "maze/collision.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 constexpr int SIZE = 7;
 
@@ -293,18 +298,18 @@ bool joined(const MazeGrid& maze, int from, int to)
 TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
 {
     // The game's generator deals the mazes, the walls and the moves alike.
-    seedRandom(12345);
+    seedRandom(g_random, 12345);
     const float steps[] = {0.016f, 0.05f, 0.1f, 0.3f,
                            1.0f,   10.0f, 1e6f, std::numeric_limits<float>::infinity()};
     for (int mazeNumber = 0; mazeNumber < 30; ++mazeNumber) {
         MazeGrid maze = closedMaze();
-        carveMaze(maze);
+        carveMaze(maze, g_random);
         for (int r = 1; r < SIZE - 1; ++r) {
             for (int c = 1; c < SIZE - 1; ++c) {
-                if (c < SIZE - 2 && nextRandom() % 3 == 0) {
+                if (c < SIZE - 2 && nextRandom(g_random) % 3 == 0) {
                     setWall(maze, c, r, WALL_POS_X, true);
                 }
-                if (r < SIZE - 2 && nextRandom() % 3 == 0) {
+                if (r < SIZE - 2 && nextRandom(g_random) % 3 == 0) {
                     setWall(maze, c, r, WALL_POS_Y, true);
                 }
             }
@@ -314,10 +319,10 @@ TEST(Movement, RoamingCarvedMazesStaysBehindStandingWalls)
 
         Player player = standingIn(maze, Vector3f(1, 1, 0), Vector3f(1, 0, 0));
         for (int move = 0; move < 400; ++move) {
-            turnYaw(player, nextRandom() % 1200 - 600);
-            const float dt = steps[nextRandom() % 8];
-            const float forward = static_cast<float>(nextRandom() % 3 - 1);
-            const float strafe = forward == 0 ? 1.0f : static_cast<float>(nextRandom() % 3 - 1);
+            turnYaw(player, nextRandom(g_random) % 1200 - 600);
+            const float dt = steps[nextRandom(g_random) % 8];
+            const float forward = static_cast<float>(nextRandom(g_random) % 3 - 1);
+            const float strafe = forward == 0 ? 1.0f : static_cast<float>(nextRandom(g_random) % 3 - 1);
             const int before = cellIndex(cellOf(player.position.x), cellOf(player.position.y));
             movePlayer(player, dt, forward, strafe);
 

@@ -18,6 +18,11 @@
 #include "support/mazes.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 // Values handed out in turn instead of the generator's, then 0.
 std::vector<int> g_draws;
@@ -38,8 +43,8 @@ struct Game {
     int goalCellX = 0, goalCellY = 0;
     bool mapView = false;
     int gameTime = 0;
-    PlayWorld world{maze,      player,    monster,   itemCarried, itemCellX,
-                    itemCellY, goalCellX, goalCellY, mapView,     gameTime};
+    PlayWorld world{maze,      player,    monster, itemCarried, itemCellX, itemCellY,
+                    goalCellX, goalCellY, mapView, gameTime,    g_random};
 
     Game()
     {
@@ -77,9 +82,9 @@ class PlayStep : public ::testing::Test {
     {
         g_draws.clear();
         g_drawn = 0;
-        setRandomSource(scriptedDraw);
+        setRandomSource(g_random, scriptedDraw);
     }
-    void TearDown() override { setRandomSource(nullptr); }
+    void TearDown() override { setRandomSource(g_random, nullptr); }
 };
 
 } // namespace
@@ -232,13 +237,13 @@ TEST_F(PlayStep, AnArrivingMonsterIsSentToTheNextCellOfTheRouteToThePlayer)
 
 TEST_F(PlayStep, AGameIsDealtTheSameWayFromTheSameSeed)
 {
-    setRandomSource(nullptr);
+    setRandomSource(g_random, nullptr);
     const auto deal = [](unsigned seed) {
         Game game;
-        game.maze = carvedMaze(7, 7, seed);
+        game.maze = carvedMaze(7, 7, seed, g_random);
         buildCollisionGrid(game.maze);
         game.player.position = Vector3f(1.0f, 1.0f, 0.0f);
-        game.monster.position = dealMonsterStart();
+        game.monster.position = dealMonsterStart(g_random);
         game.monster.target = Vector3f(10.0f, 2.0f, 0.0f);
         dealErrand(game.world);
         return std::vector<float>{game.monster.position.x,
@@ -262,7 +267,7 @@ TEST_F(PlayStep, AMonsterDealtOntoThePlayersCellWaitsThere)
     Game game;
     game.player.position = Vector3f(1.0f, 1.0f, 0.0f);
     g_draws = {0, 0, 20000, 20000};
-    game.monster.position = dealMonsterStart();
+    game.monster.position = dealMonsterStart(g_random);
     game.monster.target = Vector3f(10.0f, 2.0f, 0.0f);
     dealErrand(game.world);
     EXPECT_EQ(game.monster.position.x, 1.0f);

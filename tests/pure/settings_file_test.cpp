@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_file.h"
@@ -71,7 +72,7 @@ class SettingsRewrite : public ::testing::Test {
     {
         unsetenv("XDG_CONFIG_HOME");
         setenv("HOME", savedHome.c_str(), 1);
-        g_settings = Settings{};
+        g_game.settings = Settings{};
         g_settingsPath.clear();
         g_settingsUnwritable = false;
         const std::string command = "chmod -R u+rwx '" + folder + "' && rm -rf '" + folder + "'";
@@ -100,7 +101,7 @@ class SettingsRewrite : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         return captureOutput([] {
                    loadSettings();
-                   keepSettings(changedSetting(g_settings, SettingRow::FieldOfView, 1));
+                   keepSettings(changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
                })
             .out;
     }
@@ -120,7 +121,7 @@ TEST_F(SettingsRewrite, AConfigHomeTooLongForTheSystemIsToldOfWithoutACrashOrFol
         const std::string out = startAndChangeFieldOfView(configHome);
         EXPECT_NE(out.find("Impossible d'enregistrer les réglages dans "), std::string::npos) << components;
         EXPECT_NE(out.find("ils restent en mémoire pour cette partie"), std::string::npos) << components;
-        EXPECT_EQ(g_settings.fieldOfView, 55);
+        EXPECT_EQ(g_game.settings.fieldOfView, 55);
         EXPECT_EQ(filesIn(folder), std::vector<std::string>{}) << components;
     }
 }
@@ -131,7 +132,7 @@ TEST_F(SettingsRewrite, HomeIsNeverMadeAndTheFoldersMadeUnderItAreThePlayersAlon
     setenv("HOME", (folder + "/gone/home").c_str(), 1);
     const std::string out = captureOutput([] {
                                 loadSettings();
-                                keepSettings(changedSetting(g_settings, SettingRow::Brightness, 1));
+                                keepSettings(changedSetting(g_game.settings, SettingRow::Brightness, 1));
                             }).out;
     EXPECT_EQ(out, "Impossible d'enregistrer les réglages dans " + folder +
                        "/gone/home/.config/mirevault/settings : No such file or directory ; ils restent en "
@@ -143,7 +144,7 @@ TEST_F(SettingsRewrite, HomeIsNeverMadeAndTheFoldersMadeUnderItAreThePlayersAlon
     ASSERT_EQ(mkdir((folder + "/home").c_str(), 0755), 0);
     setenv("HOME", (folder + "/home").c_str(), 1);
     loadSettings();
-    keepSettings(changedSetting(g_settings, SettingRow::Brightness, 1));
+    keepSettings(changedSetting(g_game.settings, SettingRow::Brightness, 1));
     EXPECT_EQ(loadSettingsFile(folder + "/home/.config/mirevault/settings").settings.brightness, 1.25f);
     EXPECT_EQ(statOf(folder + "/home/.config").st_mode & 07777, 0700u);
     EXPECT_EQ(statOf(folder + "/home/.config/mirevault").st_mode & 07777, 0700u);
@@ -219,7 +220,7 @@ TEST_F(SettingsRewrite, TwoGamesChangingSettingsAtOnceKeepEachOthersChange)
     other.brightness = 2.0f;
     ASSERT_EQ(saveSettingsChanges(Settings{}, other, path), "");
     // This one, which read the file before, widens the view.
-    keepSettings(changedSetting(g_settings, SettingRow::FieldOfView, 1));
+    keepSettings(changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
     const Settings onDisk = loadSettingsFile(path).settings;
     EXPECT_EQ(onDisk.brightness, 2.0f);
     EXPECT_EQ(onDisk.fieldOfView, 55);
@@ -240,7 +241,7 @@ TEST_F(SettingsRewrite, AFileTheGameCannotReadIsNeverReplaced)
                  "quel ; ils restent en mémoire pour cette partie\n"),
         std::string::npos)
         << out;
-    EXPECT_EQ(g_settings.fieldOfView, 55);
+    EXPECT_EQ(g_game.settings.fieldOfView, 55);
     ASSERT_EQ(unlink(path.c_str()), 0);
 
     // A file of mode 000, read by a player who is not root: a child that
@@ -306,7 +307,7 @@ TEST_F(SettingsRewrite, StartUpClearsTheTemporariesOfWritersThatDiedAndOnlyThose
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     loadSettings();
     close(held);
-    EXPECT_EQ(g_settings.fieldOfView, 60);
+    EXPECT_EQ(g_game.settings.fieldOfView, 60);
     std::vector<std::string> expected = kept;
     expected.push_back("settings");
     std::sort(expected.begin(), expected.end());

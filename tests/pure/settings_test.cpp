@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/settings/settings.h"
 #include "game/settings/settings_file.h"
@@ -488,7 +489,7 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
     // No file: defaults, no line, and nothing written while nothing changes.
     const CapturedOutput quiet = captureOutput([] {
         loadSettings();
-        keepSettings(g_settings);
+        keepSettings(g_game.settings);
         keepSettings(Settings{});
     });
     EXPECT_EQ(quiet.out, "");
@@ -497,13 +498,13 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
 
     // A change is written at once.
     keepSettings(someSettings());
-    EXPECT_EQ(g_settings, someSettings());
+    EXPECT_EQ(g_game.settings, someSettings());
     EXPECT_EQ(loadSettingsFile(path).settings, someSettings());
 
     // Read at the next start.
-    g_settings = Settings{};
+    g_game.settings = Settings{};
     loadSettings();
-    EXPECT_EQ(g_settings, someSettings());
+    EXPECT_EQ(g_game.settings, someSettings());
 
     // The folder replaced by a file: one line, then the settings live on in
     // memory without another try.
@@ -515,10 +516,10 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
     });
     EXPECT_EQ(told.out, "Impossible d'enregistrer les réglages dans " + path +
                             " : Not a directory ; ils restent en mémoire pour cette partie\n");
-    EXPECT_EQ(g_settings.fieldOfView, 55);
+    EXPECT_EQ(g_game.settings.fieldOfView, 55);
 
     unsetenv("XDG_CONFIG_HOME");
-    g_settings = Settings{};
+    g_game.settings = Settings{};
     g_settingsPath.clear();
     g_settingsUnwritable = false;
 }

@@ -26,6 +26,11 @@
 #include "path/path_search.h"
 
 namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
+
+namespace {
 
 constexpr int GAMES = 52;
 // Far more than any game needs: a game that takes longer is stuck.
@@ -53,17 +58,17 @@ struct Game {
     int goalCellX = 0, goalCellY = 0;
     bool mapView = false;
     int& gameTime;
-    PlayWorld world{maze,      player,    monster,   itemCarried, itemCellX,
-                    itemCellY, goalCellX, goalCellY, mapView,     gameTime};
+    PlayWorld world{maze,      player,    monster, itemCarried, itemCellX, itemCellY,
+                    goalCellX, goalCellY, mapView, gameTime,    g_random};
 
     explicit Game(int& clock) : gameTime(clock)
     {
         initBorder(maze);
-        carveMaze(maze);
+        carveMaze(maze, g_random);
         buildCollisionGrid(maze);
         player.maze = &maze;
         player.position = Vector3f(1.0f, 1.0f, 0.0f);
-        monster.position = dealMonsterStart();
+        monster.position = dealMonsterStart(g_random);
         monster.heading = Vector3f(-1.0f, 0.0f, 0.0f);
         monster.target = Vector3f(10.0f, 2.0f, 0.0f);
         dealErrand(world);
@@ -74,10 +79,10 @@ class WholeGameRules : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        setRandomSource(nullptr);
-        seedRandom(0);
+        setRandomSource(g_random, nullptr);
+        seedRandom(g_random, 0);
     }
-    void TearDown() override { seedRandom(0); }
+    void TearDown() override { seedRandom(g_random, 0); }
 
     // From 1 ms to 3 s: half of the steps evenly on a log scale, half evenly.
     int drawStepTime()

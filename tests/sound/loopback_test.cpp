@@ -13,11 +13,17 @@
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/rules/play_step.h"
+#include "math/random.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "shell/sound_device.h"
 #include "sound/sound_mix.h"
+
+namespace {
+// This file's own generator, as each game has its own.
+Random g_random;
+} // namespace
 
 namespace {
 
@@ -148,7 +154,7 @@ TEST_F(Loopback, TheTouchIsHeardInTheStepOfTheTouch)
     // touch, and that very step's sound carries it.
     MazeGrid maze(7, 7);
     initBorder(maze);
-    carveMaze(maze);
+    carveMaze(maze, g_random);
     buildCollisionGrid(maze);
     Player player;
     player.maze = &maze;
@@ -158,7 +164,8 @@ TEST_F(Loopback, TheTouchIsHeardInTheStepOfTheTouch)
     monster.target = monster.position;
     bool itemCarried = false, mapView = false;
     int itemX = 5, itemY = 5, goalX = 0, goalY = 0, gameTime = 0;
-    PlayWorld world{maze, player, monster, itemCarried, itemX, itemY, goalX, goalY, mapView, gameTime};
+    PlayWorld world{maze,  player, monster, itemCarried, itemX,   itemY,
+                    goalX, goalY,  mapView, gameTime,    g_random};
 
     // The monster's breath is left out (as from far away): only the touch
     // is listened for.
