@@ -56,7 +56,6 @@ using PointerWarp = void (*)(int x, int y);
 
 // What the pointer does to the view, as the game sets it (g_mouseLook).
 struct MouseLook {
-    bool still = false;         // play is paused: the view and the pointer are left alone
     PointerWarp warp = nullptr; // null: the pointer stays where it is
     // The next event in play says where the pointer is, not how far it
     // moved: set when play begins or resumes and after a resize, a move or

@@ -57,9 +57,9 @@ extern RenderScale g_renderScale;
 // it as the step.
 extern Scheduler g_scheduler;
 
-// What the pointer does to the view (actors/player.h): held still while play
-// is paused (set by shell/pause with g_paused), and the pointer warp the GLUT
-// shell or a test installs. Read by mouse look; lives for the run.
+// What the pointer does to the view (actors/player.h): the pointer warp the
+// GLUT shell or a test installs, and whether the next event is only a
+// reference. Read by mouse look; lives for the run.
 extern MouseLook g_mouseLook;
 
 // What a switch to or from full screen leaves to do (shell/window). Lives for

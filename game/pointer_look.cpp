@@ -27,7 +27,7 @@ void setPointerWarp(PointerWarp warp)
 void passiveMotion(int x, int y)
 {
     // Outside play the pointer is the player's: no turn, no pull.
-    const bool play = g_game.menu && !g_game.menu->shown && g_game.player && !g_mouseLook.still;
+    const bool play = g_game.menu && !g_game.menu->shown && g_game.player && !g_game.paused;
     if (!play) {
         return;
     }

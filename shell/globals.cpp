@@ -37,7 +37,6 @@ void resetPlayState()
     g_game.gameTime = 0;
     g_game.mapView = false;
     g_game.paused = false;
-    g_mouseLook.still = false;
     g_mouseLook.resync = false;
     g_scheduler.playing = false;
     g_scheduler.previousPlayTime = 0;

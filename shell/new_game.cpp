@@ -19,7 +19,6 @@
 #include "render/monster_model.h"
 #include "render/path_list.h"
 #include "render/texture_registry.h"
-#include "shell/pause.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void releaseGameTextures()
 
 void startNewGame()
 {
-    setPaused(false);
+    g_game.paused = false;
     releaseGameTextures();
 
     if (g_game.maze) {

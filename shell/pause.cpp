@@ -6,49 +6,13 @@
 #include "actors/player.h"
 #include "game/game.h"
 #include "game/globals.h"
-#include "game/key_layout.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
+#include "game/step_game.h"
 #include "shell/game_sound.h"
-#include "shell/pointer_hold.h"
+#include "shell/game_step.h"
 #include "shell/scheduler.h"
-#include "shell/settings_keys.h"
-#include "shell/window.h"
 #include "shell/window_loss.h"
-
-void setPaused(bool paused)
-{
-    g_game.paused = paused;
-    g_mouseLook.still = paused;
-}
-
-void pausePlay()
-{
-    setPaused(true);
-    // The pointer is the player's again while the game waits.
-    pointerToPlayer();
-    glutPostRedisplay();
-}
-
-void pausedStep()
-{
-    // p leaves the round for the title menu, where Quitter ends the game;
-    // the round is dropped, and the next Jouer deals a new one.
-    if (actionPressed(*g_keyboard, KeyAction::LeaveRound)) {
-        setPaused(false);
-        g_game.menu->shown = true;
-        g_game.menu->screen = SCREEN_PLAY;
-        glutPostRedisplay();
-        return;
-    }
-    settingsPanelStep();
-    if (actionPressed(*g_keyboard, KeyAction::Resume)) {
-        setPaused(false);
-        // Back to mouse look; wherever the pointer was left is no turn.
-        pointerToPlay();
-        glutPostRedisplay();
-    }
-}
 
 void windowStatus(int state)
 {
@@ -68,8 +32,11 @@ void windowStatus(int state)
         releaseAllKeys();
     }
     g_scheduler.windowHidden = hidden;
-    if (hidden && !g_game.menu->shown && !g_game.paused) {
-        pausePlay();
+    if (hidden) {
+        // Play under a hidden window pauses: the game's step decides.
+        Commands commands;
+        commands.windowHidden = true;
+        actOnEvents(stepGame(g_game, commands, 0));
     }
     if (!hidden) {
         glutPostRedisplay();

@@ -235,10 +235,15 @@ void keepSettings(const Settings& settings)
     }
     const Settings before = g_game.settings;
     g_game.settings = settings;
-    if (g_settingsUnwritable) {
+    saveKeptSettings(before, settings);
+}
+
+void saveKeptSettings(const Settings& before, const Settings& after)
+{
+    if (g_settingsUnwritable || after == before) {
         return;
     }
-    const std::string message = saveSettingsChanges(before, settings, g_settingsPath);
+    const std::string message = saveSettingsChanges(before, after, g_settingsPath);
     if (!message.empty()) {
         g_settingsUnwritable = true;
         std::cout << message << std::endl;

@@ -42,3 +42,6 @@ void loadSettings();
 // write nothing; after a failed write the settings live on in memory only,
 // and no more writes are tried (the player is told once).
 void keepSettings(const Settings& settings);
+// The file's half of keepSettings, for settings already in force: writes
+// what changed from before to after.
+void saveKeptSettings(const Settings& before, const Settings& after);

@@ -77,7 +77,7 @@ void GameTest::TearDown()
 {
     // The next test starts with its window shown and the game awake.
     windowStatus(GLUT_FULLY_RETAINED);
-    setPaused(false);
+    g_game.paused = false;
     sleepOrWake();
     setClockSource(nullptr);
     setRandomSource(g_game.random, nullptr);

@@ -255,11 +255,11 @@ TEST(MouseLook, TheFirstEventAfterAResyncOnlySetsTheReference)
     passiveMotion(650, 512);
     EXPECT_NE(g_game.player->direction.x, 0.6f);
     // A resync armed while paused is still there when play resumes.
-    g_mouseLook.still = true;
+    g_game.paused = true;
     g_mouseLook.resync = true;
     const Vector3f before = g_game.player->direction;
     passiveMotion(100, 100);
-    g_mouseLook.still = false;
+    g_game.paused = false;
     passiveMotion(700, 700);
     EXPECT_EQ(g_game.player->direction.x, before.x);
     EXPECT_EQ(g_game.player->direction.y, before.y);
