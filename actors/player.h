@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "math/vector3f.h"
 #include "maze/maze_grid.h"
@@ -49,6 +50,13 @@ CameraView cameraView(const Player& player);
 // pixels (halves truncated).
 WindowCentre windowCentre(int width, int height);
 
+// One motion of the pointer in play: how far from the window's centre it
+// came, in pixels (right and down positive).
+struct LookTurn {
+    int dx = 0;
+    int dy = 0;
+};
+
 // How the pointer is moved: the GLUT shell installs glutWarpPointer, tests
 // one of their own (game/pointer_look.h); with none (null) the pointer is
 // left where it is.
@@ -61,4 +69,6 @@ struct MouseLook {
     // moved: set when play begins or resumes and after a resize, a move or
     // a switch to or from full screen; cleared by that event.
     bool resync = false;
+    // The motions in play the next step turns the player by, in order.
+    std::vector<LookTurn> pending;
 };

@@ -1,6 +1,7 @@
-// The pointer callback of mouse look: it turns the player in play and pulls
-// the pointer back to the window centre through the warp the window
-// installs; outside play it leaves both alone. No GL here: the GLUT shell hands in glutWarpPointer.
+// The pointer callback of mouse look: in play it records how far the pointer
+// came for the next step, which turns the player, and pulls the pointer back
+// to the window centre through the warp the window installs; outside play it
+// leaves both alone. No GL here: the GLUT shell hands in glutWarpPointer.
 #include "game/pointer_look.h"
 
 #include "actors/player.h"
@@ -35,11 +36,18 @@ void passiveMotion(int x, int y)
     if (g_mouseLook.resync) {
         g_mouseLook.resync = false;
     } else {
-        turnYaw(*g_game.player, x - centre.x, g_game.settings.sensitivity);
-        turnPitch(*g_game.player, pitchOffset(y - centre.y, g_game.settings), g_game.settings.sensitivity);
+        // The view turns in the next step, by the settings then in force.
+        g_mouseLook.pending.push_back(LookTurn{x - centre.x, y - centre.y});
     }
     // The warp's own event arrives at the centre and is not warped again.
     if (x != centre.x || y != centre.y) {
         warpPointer(centre.x, centre.y);
     }
+}
+
+std::vector<LookTurn> takeLookTurns()
+{
+    std::vector<LookTurn> turns;
+    turns.swap(g_mouseLook.pending);
+    return turns;
 }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "actors/player.h"
 #include "game/menu_input.h"
 #include "game/rules/play_step.h"
 #include "game/settings/settings.h"
@@ -15,13 +16,6 @@
 
 struct Game;
 struct KeyboardState;
-
-// One motion of the pointer in play: how far from the window's centre it
-// came, in pixels (right and down positive).
-struct LookTurn {
-    int dx = 0;
-    int dy = 0;
-};
 
 // What the player did for one step, read from the key tables and the
 // pointer by the shell.

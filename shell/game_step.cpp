@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/language_choice.h"
+#include "game/pointer_look.h"
 #include "game/settings/settings_file.h"
 #include "game/step_game.h"
 #include "render/map_view.h"
@@ -85,6 +86,7 @@ void idle()
     } else {
         commands = readCommands(*g_keyboard, g_windowWidth, g_windowHeight);
     }
+    commands.look = takeLookTurns();
 
     // The clock of play: restarted whenever play begins or resumes; Escape
     // stops everything at once, before the clock is read.

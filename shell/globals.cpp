@@ -38,6 +38,7 @@ void resetPlayState()
     g_game.mapView = false;
     g_game.paused = false;
     g_mouseLook.resync = false;
+    g_mouseLook.pending.clear();
     g_scheduler.playing = false;
     g_scheduler.previousPlayTime = 0;
     g_soundPacing = SoundPacing();

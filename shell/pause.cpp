@@ -8,6 +8,7 @@
 #include "game/globals.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
+#include "game/pointer_look.h"
 #include "game/step_game.h"
 #include "shell/game_sound.h"
 #include "shell/game_step.h"
@@ -36,6 +37,8 @@ void windowStatus(int state)
         // Play under a hidden window pauses: the game's step decides.
         Commands commands;
         commands.windowHidden = true;
+        // The motions before the window went are still the player's turns.
+        commands.look = takeLookTurns();
         actOnEvents(stepGame(g_game, commands, 0));
     }
     if (!hidden) {

@@ -15,6 +15,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/pointer_look.h"
+#include "game/step_game.h"
 #include "maze/maze_grid.h"
 #include "render/camera.h"
 #include "render/monster_model.h"
@@ -68,6 +69,14 @@ void expectPointerAt(int x, int y)
     ASSERT_TRUE(pointerInWindow(px, py));
     EXPECT_EQ(px, x);
     EXPECT_EQ(py, y);
+}
+
+// The game step after a motion: the one that turns the player by it.
+void turnByTheNextStep()
+{
+    Commands commands;
+    commands.look = takeLookTurns();
+    stepGame(g_game, commands, 0);
 }
 
 void startPlay()
@@ -139,10 +148,12 @@ TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentresFromTheSecondEventOn)
     startPlay();
     // Where the pointer rests as play begins is no turn: only the reference.
     passiveMotion(395, 310);
+    turnByTheNextStep();
     EXPECT_EQ(g_game.player->direction.x, 1.0f);
     EXPECT_EQ(g_game.player->direction.y, 0.0f);
     expectPointerAt(400, 300);
     passiveMotion(410, 300);
+    turnByTheNextStep();
     EXPECT_NEAR(g_game.player->direction.x, 0.99985f, 1e-5f);
     EXPECT_NEAR(g_game.player->direction.y, -0.017452f, 1e-6f);
     expectPointerAt(400, 300);

@@ -11,9 +11,19 @@
 #include "game/menu.h"
 #include "game/pointer_look.h"
 #include "game/settings/settings.h"
+#include "game/step_game.h"
 #include "math/angles.h"
 
 namespace {
+
+// The next game step, which turns the player by the motions recorded since
+// the last one: the pointer callback itself turns nothing.
+void nextStep()
+{
+    Commands commands;
+    commands.look = takeLookTurns();
+    stepGame(g_game, commands, 0);
+}
 
 Player lookingAlong(const Vector3f& direction)
 {
@@ -213,6 +223,7 @@ TEST(MouseLook, PointerMotionTurnsOnlyInPlayAndWarpsOnlyOffCentre)
         g_warps.clear();
 
         passiveMotion(c.x, c.y);
+        nextStep();
 
         if (g_game.player) {
             const bool turned = g_game.player->direction.x != 0.6f || g_game.player->direction.y != 0.8f;
@@ -245,14 +256,17 @@ TEST(MouseLook, TheFirstEventAfterAResyncOnlySetsTheReference)
     g_mouseLook.resync = true;
     // Where the old 800 x 600 window's centre lies in the full screen.
     passiveMotion(480, 380);
+    nextStep();
     EXPECT_EQ(g_game.player->direction.x, 0.6f);
     EXPECT_EQ(g_game.player->direction.y, 0.8f);
     EXPECT_FALSE(g_mouseLook.resync);
     ASSERT_EQ(g_warps.size(), 1u);
     EXPECT_EQ(g_warps[0], std::make_pair(640, 512));
     passiveMotion(640, 512); // the warp's own event
+    nextStep();
     EXPECT_EQ(g_game.player->direction.x, 0.6f);
     passiveMotion(650, 512);
+    nextStep();
     EXPECT_NE(g_game.player->direction.x, 0.6f);
     // A resync armed while paused is still there when play resumes.
     g_game.paused = true;
@@ -261,6 +275,7 @@ TEST(MouseLook, TheFirstEventAfterAResyncOnlySetsTheReference)
     passiveMotion(100, 100);
     g_game.paused = false;
     passiveMotion(700, 700);
+    nextStep();
     EXPECT_EQ(g_game.player->direction.x, before.x);
     EXPECT_EQ(g_game.player->direction.y, before.y);
     setPointerWarp(nullptr);
@@ -280,6 +295,7 @@ TEST(MouseLook, PointerMotionTurnsYawThenPitchBySignedOffsets)
     g_game.player->direction = Vector3f(0.6f, 0.8f, 0.0f);
     setPointerWarp(recordWarp);
     passiveMotion(375, 340);
+    nextStep();
     setPointerWarp(nullptr);
 
     Player byHand = lookingAlong(Vector3f(0.6f, 0.8f, 0.0f));
