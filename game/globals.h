@@ -19,6 +19,7 @@ struct MouseLook;
 struct RenderScale;
 struct Player;
 struct Scheduler;
+struct ShellState;
 struct SoundCues;
 struct SoundDevice;
 struct SoundPacing;
@@ -61,6 +62,11 @@ extern Scheduler g_scheduler;
 // GLUT shell or a test installs, and whether the next event is only a
 // reference. Read by mouse look; lives for the run.
 extern MouseLook g_mouseLook;
+
+// What the shell's callbacks and timers keep between calls (shell/shell_state.h):
+// the answers to X errors, the focus watch, the pointer hold, the warm-up,
+// the clock and start-up. Lives for the run.
+extern ShellState g_shell;
 
 // What a switch to or from full screen leaves to do (shell/window). Lives for
 // the run.

@@ -5,19 +5,16 @@
 
 #include "game/game.h"
 #include "game/globals.h"
-
-namespace {
-ClockSource g_clockSource = nullptr;
-} // namespace
+#include "shell/shell_state.h"
 
 int elapsedMilliseconds()
 {
-    return g_clockSource ? g_clockSource() : glutGet(GLUT_ELAPSED_TIME);
+    return g_shell.clockSource ? g_shell.clockSource() : glutGet(GLUT_ELAPSED_TIME);
 }
 
 void setClockSource(ClockSource source)
 {
-    g_clockSource = source;
+    g_shell.clockSource = source;
 }
 
 int gameMilliseconds()

@@ -1,5 +1,7 @@
 // Asking the X server where the keyboard focus is.
 #include "shell/focus.h"
+#include "game/globals.h"
+#include "shell/shell_state.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -8,8 +10,6 @@ namespace {
 
 // Window managers nest a client two or three deep; this is far past any.
 constexpr std::size_t MAX_DEPTH = 64;
-
-bool g_focusWatched = false;
 
 // The windows holding the game's, from its parent up to the root: asked
 // only when the focus is on some other window, a few round trips.
@@ -43,12 +43,12 @@ std::vector<unsigned long> ancestorsOf(Display* display, Window window)
 
 void watchKeyboardFocus()
 {
-    g_focusWatched = true;
+    g_shell.focusWatched = true;
 }
 
 bool keyboardFocusLost()
 {
-    if (!g_focusWatched) {
+    if (!g_shell.focusWatched) {
         return false;
     }
     Display* display = glXGetCurrentDisplay();

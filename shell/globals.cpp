@@ -12,6 +12,7 @@
 #include "render/light_material.h"
 #include "render/texture_registry.h"
 #include "shell/scheduler.h"
+#include "shell/shell_state.h"
 #include "shell/sound_device.h"
 #include "shell/window.h"
 #include "sound/sound_mix.h"
@@ -23,6 +24,7 @@ std::unique_ptr<TextureRegistry> g_textureRegistry;
 
 Scheduler g_scheduler;
 FullScreenSwitch g_fullScreenSwitch;
+ShellState g_shell;
 
 SoundDevice g_sound;
 

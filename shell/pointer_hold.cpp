@@ -1,25 +1,20 @@
 // Holding the pointer in the game window through an X pointer grab confined
 // to the window, on the connection GLX already holds.
 #include "shell/pointer_hold.h"
+#include "game/globals.h"
+#include "shell/shell_state.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
-namespace {
-
-bool g_holdInPlay = false;
-bool g_pointerHeld = false;
-
-} // namespace
-
 void holdPointerInPlay()
 {
-    g_holdInPlay = true;
+    g_shell.holdPointerInPlay = true;
 }
 
 void holdPointerInWindow()
 {
-    if (!g_holdInPlay || g_pointerHeld) {
+    if (!g_shell.holdPointerInPlay || g_shell.pointerHeld) {
         return;
     }
     Display* display = glXGetCurrentDisplay();
@@ -30,16 +25,16 @@ void holdPointerInWindow()
     // The game's own windows keep their events (owner_events): freeglut sees
     // motion as before, only the pointer cannot leave.
     const unsigned int events = PointerMotionMask | ButtonPressMask | ButtonReleaseMask;
-    g_pointerHeld = XGrabPointer(display, window, True, events, GrabModeAsync, GrabModeAsync, window, None,
-                                 CurrentTime) == GrabSuccess;
+    g_shell.pointerHeld = XGrabPointer(display, window, True, events, GrabModeAsync, GrabModeAsync, window,
+                                       None, CurrentTime) == GrabSuccess;
 }
 
 void releasePointer()
 {
-    if (!g_pointerHeld) {
+    if (!g_shell.pointerHeld) {
         return;
     }
-    g_pointerHeld = false;
+    g_shell.pointerHeld = false;
     Display* display = glXGetCurrentDisplay();
     if (display != nullptr) {
         XUngrabPointer(display, CurrentTime);

@@ -7,13 +7,7 @@
 #include "game/menu.h"
 #include "render/menu_pictures.h"
 #include "render/shader_loader.h"
-
-namespace {
-
-// startUpForTitle has left the rest of start-up to finishStartUp.
-bool g_rest = false;
-
-} // namespace
+#include "shell/shell_state.h"
 
 void reportStartUpStep(StartUpStepDone stepDone, const char* step)
 {
@@ -24,31 +18,31 @@ void reportStartUpStep(StartUpStepDone stepDone, const char* step)
 
 void leaveRestOfStartUp()
 {
-    g_rest = true;
+    g_shell.startUpRest = true;
 }
 
 bool startUpFinished()
 {
-    return !g_rest;
+    return !g_shell.startUpRest;
 }
 
 void loadOtherPicturesOfStartUp()
 {
-    if (g_rest && g_game.menu) {
+    if (g_shell.startUpRest && g_game.menu) {
         loadOtherMenuPictures(*g_game.menu);
     }
 }
 
 void finishStartUp(StartUpStepDone stepDone)
 {
-    if (!g_rest) {
+    if (!g_shell.startUpRest) {
         return;
     }
     if (!g_game.menu->otherPicturesLoaded) {
         loadOtherMenuPictures(*g_game.menu);
         reportStartUpStep(stepDone, "other menu pictures");
     }
-    g_rest = false;
+    g_shell.startUpRest = false;
     g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
     reportStartUpStep(stepDone, "programs");

@@ -13,46 +13,36 @@
 #include "render/frame.h"
 #include "shell/clock.h"
 #include "shell/new_game.h"
+#include "shell/shell_state.h"
 #include "shell/startup_rest.h"
 #include "shell/window.h"
 
 namespace {
 
-enum class WarmUp { OFF, ARMED, PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
-
-WarmUp g_warmUp = WarmUp::OFF;
-bool g_timerPending = false;
-// When the player last pressed or released a key (steady msec), and how
-// long the title must then stay quiet before the next step: a step holds
-// the game for up to a few hundred msec, which keys and a switch of the
-// window should not wait for.
-double g_lastInput = -1e9;
+// How long the title must stay quiet after the player last pressed or
+// released a key before the next step: a step holds the game for up to a
+// few hundred msec, which keys and a switch of the window should not wait
+// for.
 constexpr double QUIET_MILLISECONDS = 300.0;
 constexpr unsigned int RETRY_MILLISECONDS = 100;
 
 bool titleQuiet()
 {
     const FullScreenSwitch& s = g_fullScreenSwitch;
-    return steadyMilliseconds() - g_lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
+    return steadyMilliseconds() - g_shell.warmUp.lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
            !s.awaitingResize && !s.awaitingMove;
 }
-// The first game has been dealt ahead and not taken yet, and what its deal
-// said on the console (a picture or the model that failed, the model's
-// bounds): told when the game is taken, as if it were dealt then, and never
-// if the player leaves without playing.
-bool g_gameDealtAhead = false;
-std::string g_heldConsole;
 
 void warmUpTick(int)
 {
-    g_timerPending = false;
+    g_shell.warmUp.timerPending = false;
     if (!titleQuiet()) {
-        g_timerPending = true;
+        g_shell.warmUp.timerPending = true;
         glutTimerFunc(RETRY_MILLISECONDS, warmUpTick, 0);
         return;
     }
     if (warmUpStep()) {
-        g_timerPending = true;
+        g_shell.warmUp.timerPending = true;
         glutTimerFunc(0, warmUpTick, 0);
     }
 }
@@ -61,61 +51,62 @@ void warmUpTick(int)
 
 void armWarmUp()
 {
-    g_warmUp = WarmUp::ARMED;
+    g_shell.warmUp.stage = WarmUpStage::ARMED;
 }
 
 void noteInput()
 {
-    g_lastInput = steadyMilliseconds();
+    g_shell.warmUp.lastInput = steadyMilliseconds();
 }
 
 void noteTitleShown()
 {
-    if (g_warmUp == WarmUp::ARMED) {
-        g_warmUp = WarmUp::PICTURES;
+    if (g_shell.warmUp.stage == WarmUpStage::ARMED) {
+        g_shell.warmUp.stage = WarmUpStage::PICTURES;
     }
-    if (g_warmUp != WarmUp::OFF && g_warmUp != WarmUp::ARMED && g_warmUp != WarmUp::DONE && !g_timerPending) {
-        g_timerPending = true;
+    if (g_shell.warmUp.stage != WarmUpStage::OFF && g_shell.warmUp.stage != WarmUpStage::ARMED &&
+        g_shell.warmUp.stage != WarmUpStage::DONE && !g_shell.warmUp.timerPending) {
+        g_shell.warmUp.timerPending = true;
         glutTimerFunc(0, warmUpTick, 0);
     }
 }
 
 bool warmUpStep()
 {
-    switch (g_warmUp) {
-    case WarmUp::PICTURES:
+    switch (g_shell.warmUp.stage) {
+    case WarmUpStage::PICTURES:
         loadOtherPicturesOfStartUp();
-        g_warmUp = WarmUp::PROGRAMS;
+        g_shell.warmUp.stage = WarmUpStage::PROGRAMS;
         return true;
-    case WarmUp::PROGRAMS:
+    case WarmUpStage::PROGRAMS:
         finishStartUp();
-        g_warmUp = WarmUp::DEAL;
+        g_shell.warmUp.stage = WarmUpStage::DEAL;
         return true;
-    case WarmUp::DEAL: {
+    case WarmUpStage::DEAL: {
         std::ostringstream held;
         std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
         startNewGame();
         std::cout.rdbuf(console);
-        g_heldConsole = held.str();
-        g_gameDealtAhead = true;
-        g_warmUp = WarmUp::UNSEEN_FRAME;
+        g_shell.warmUp.heldConsole = held.str();
+        g_shell.warmUp.gameDealtAhead = true;
+        g_shell.warmUp.stage = WarmUpStage::UNSEEN_FRAME;
         return true;
     }
-    case WarmUp::UNSEEN_FRAME:
+    case WarmUpStage::UNSEEN_FRAME:
         // Only while the game dealt ahead is still the next one: a key may
         // have taken it (and the first play frame built the same) meanwhile.
-        if (g_gameDealtAhead) {
+        if (g_shell.warmUp.gameDealtAhead) {
             // What it reports (a picture missing) is the game's to tell too.
             std::ostringstream held;
             std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
             drawUnseenPlayFrame();
             std::cout.rdbuf(console);
-            g_heldConsole += held.str();
+            g_shell.warmUp.heldConsole += held.str();
             // The still title is drawn once more over the unseen frame's
             // state, in the window as it is now.
             glutPostRedisplay();
         }
-        g_warmUp = WarmUp::DONE;
+        g_shell.warmUp.stage = WarmUpStage::DONE;
         return false;
     default:
         return false;
@@ -125,18 +116,19 @@ bool warmUpStep()
 void finishWarmUp()
 {
     finishStartUp();
-    if (g_warmUp != WarmUp::OFF && g_warmUp != WarmUp::DONE && g_warmUp != WarmUp::UNSEEN_FRAME) {
-        g_warmUp = WarmUp::UNSEEN_FRAME;
+    if (g_shell.warmUp.stage != WarmUpStage::OFF && g_shell.warmUp.stage != WarmUpStage::DONE &&
+        g_shell.warmUp.stage != WarmUpStage::UNSEEN_FRAME) {
+        g_shell.warmUp.stage = WarmUpStage::UNSEEN_FRAME;
     }
 }
 
 void dealNextGame()
 {
     finishWarmUp();
-    if (g_gameDealtAhead) {
-        g_gameDealtAhead = false;
-        std::cout << g_heldConsole << std::flush;
-        g_heldConsole.clear();
+    if (g_shell.warmUp.gameDealtAhead) {
+        g_shell.warmUp.gameDealtAhead = false;
+        std::cout << g_shell.warmUp.heldConsole << std::flush;
+        g_shell.warmUp.heldConsole.clear();
         return;
     }
     startNewGame();

@@ -18,7 +18,9 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "game/globals.h"
 #include "language/messages.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -27,13 +29,6 @@ constexpr unsigned int UNMAPPED_CHECK_MILLISECONDS = 1000;
 // Xlib's own answer to an X error: it prints the error and ends the process
 // with status 1.
 XErrorHandler g_defaultErrorHandler = nullptr;
-// The game is ending: freeglut's clean-up at exit still asks about a window
-// that is gone, or talks to a server that is gone.
-bool g_leaving = false;
-// The server refused a request about the game window because it is gone.
-bool g_windowGone = false;
-bool g_unmapped = false;
-bool g_checkPending = false;
 
 // The game window is the drawable of the one GL context (freeglut makes its
 // window current with itself as the drawable); None before it exists.
@@ -44,10 +39,10 @@ Window gameWindow()
 
 void endWithTheWindow()
 {
-    if (g_leaving) {
+    if (g_shell.windowLoss.leaving) {
         return;
     }
-    g_leaving = true;
+    g_shell.windowLoss.leaving = true;
     // The renderer's threads may still be drawing the last frame into the
     // window's buffers; the clean-up at exit frees them under the threads.
     glFinish();
@@ -61,7 +56,7 @@ void endAfterWindowLoss(int)
 
 int onXError(Display* display, XErrorEvent* error)
 {
-    if (g_leaving) {
+    if (g_shell.windowLoss.leaving) {
         return 0;
     }
     const Window window = gameWindow();
@@ -70,8 +65,8 @@ int onXError(Display* display, XErrorEvent* error)
         // Xlib holds its display lock here, and freeglut's clean-up at exit
         // needs it: the game ends from a GLUT timer, which freeglut runs
         // after the events it is reading and before it draws again.
-        if (!g_windowGone) {
-            g_windowGone = true;
+        if (!g_shell.windowLoss.windowGone) {
+            g_shell.windowLoss.windowGone = true;
             glutTimerFunc(0, endAfterWindowLoss, 0);
         }
         return 0;
@@ -86,11 +81,11 @@ int onXError(Display* display, XErrorEvent* error)
 
 int onXConnectionLost(Display*)
 {
-    if (g_leaving) {
+    if (g_shell.windowLoss.leaving) {
         // Freeglut's clean-up at exit found the connection gone too.
         _exit(0);
     }
-    g_leaving = true;
+    g_shell.windowLoss.leaving = true;
     std::fputs(tr("connexion au serveur X perdue, fin du jeu\n"), stderr);
     std::exit(0);
 }
@@ -114,12 +109,12 @@ void onGlutError(const char* format, va_list arguments)
 
 void checkUnmappedWindow(int)
 {
-    g_checkPending = false;
-    if (!g_unmapped) {
+    g_shell.windowLoss.checkPending = false;
+    if (!g_shell.windowLoss.unmapped) {
         return;
     }
     endIfWindowGone();
-    g_checkPending = true;
+    g_shell.windowLoss.checkPending = true;
     glutTimerFunc(UNMAPPED_CHECK_MILLISECONDS, checkUnmappedWindow, 0);
 }
 
@@ -146,16 +141,16 @@ void endIfWindowGone()
     }
     // A round trip: the server refuses a window that is gone with BadWindow.
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 || g_windowGone) {
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || g_shell.windowLoss.windowGone) {
         endWithTheWindow();
     }
 }
 
 void watchUnmappedWindow(bool unmapped)
 {
-    g_unmapped = unmapped;
-    if (unmapped && !g_checkPending) {
-        g_checkPending = true;
+    g_shell.windowLoss.unmapped = unmapped;
+    if (unmapped && !g_shell.windowLoss.checkPending) {
+        g_shell.windowLoss.checkPending = true;
         glutTimerFunc(UNMAPPED_CHECK_MILLISECONDS, checkUnmappedWindow, 0);
     }
 }
