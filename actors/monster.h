@@ -8,11 +8,9 @@
 #include "model/obj_box.h"
 
 struct Monster {
-    Vector3f position;            // cell-centred, as the player's; z is 0
-    Vector3f heading;             // unit facing direction in the ground plane
-    Vector3f target;              // stored position of the next cell to reach
-    std::int32_t texture = -1;    // skin
-    unsigned int displayList = 0; // the compiled model
+    Vector3f position; // cell-centred, as the player's; z is 0
+    Vector3f heading;  // unit facing direction in the ground plane
+    Vector3f target;   // stored position of the next cell to reach
     // A sphere round the drawn model: its centre above the monster's feet
     // and its radius, in maze units; the frame skips a monster outside the view.
     float boundsHeight = 0.0f;
@@ -22,9 +20,14 @@ struct Monster {
     ObjBox drawnBox;
 
     Monster() = default;
-    // Loads the model and the skin; faces -x with its first target at (10, 2).
-    explicit Monster(const Vector3f& position);
+    // At that position, its bounds from the box of the model it is drawn
+    // with (as loaded, before the shrink); faces -x with its first target at
+    // (10, 2).
+    Monster(const Vector3f& position, const ObjBox& modelBox);
 };
+
+// The one-unit model is drawn shrunk by this, to leave room in a cell.
+constexpr float MONSTER_MODEL_SCALE = 0.8f;
 
 void setMonsterTarget(Monster& monster, const Vector3f& target);
 // One game step of dt seconds: turns on the spot, or walks; true in the step

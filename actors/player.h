@@ -12,16 +12,13 @@ struct Player {
     MazeGrid* maze = nullptr; // not owned: the game's maze, asked by movement
     Vector3f position;        // cell-centred (maze/world_point.h); z stays 0
     std::int32_t lives = 5;
-    std::int32_t heartTexture = -1;
-    bool hit = false; // touched, and still spared (the blood overlay is showing)
-    std::int32_t bloodTexture = -1;
+    bool hit = false;                     // touched, and still spared (the blood overlay is showing)
     std::int32_t hitTime = 0;             // in msec of game time (gameMilliseconds)
     Vector3f direction{1.0f, 0.0f, 0.0f}; // look direction
 
     Player() = default;
-    // Stands in g_game.maze at stored (x, y) looking along +x; loads the heart and
-    // blood images.
-    Player(float x, float y);
+    // Stands in the maze at stored (x, y) looking along +x, with 5 lives.
+    Player(float x, float y, MazeGrid* maze);
 };
 
 // The gluLookAt arguments of a player's view.

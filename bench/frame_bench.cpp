@@ -175,9 +175,25 @@ void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
         glFinish();
     });
     const double toPlay = millisecondsSince(space);
+    // A game after the first: back on the title, the key on "Jouer" deals a
+    // new game there and then (none is dealt ahead any more).
+    g_game.menu->shown = true;
+    g_game.menu->screen = SCREEN_PLAY;
+    display();
+    glFinish();
+    const auto again = Clock::now();
+    timed("second game: key to the game", [] {
+        g_game.menu->shown = false;
+        dealNextGame();
+    });
+    timed("second game: first frame", [] {
+        display();
+        glFinish();
+    });
+    const double toSecondPlay = millisecondsSince(again);
     std::printf("start-up to first menu frame: %.1f ms\nwarm-up while the title is shown: %.1f ms\n"
-                "new game to first play frame: %.1f ms\n",
-                toMenu, warmUp, toPlay);
+                "new game to first play frame: %.1f ms\nsecond game to first play frame: %.1f ms\n",
+                toMenu, warmUp, toPlay, toSecondPlay);
     for (const auto& [step, ms] : g_startUpSteps) {
         std::printf("  %-28s %7.1f ms\n", step, ms);
     }

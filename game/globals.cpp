@@ -16,7 +16,6 @@ int g_windowHeight = 0;
 
 std::unique_ptr<KeyboardState> g_keyboard;
 unsigned int g_phongProgram = 0;
-unsigned int g_bumpProgram = 0;
 
 Game g_game;
 

@@ -34,7 +34,6 @@ extern int g_windowHeight;
 // process ends; never null once start-up has made them.
 extern std::unique_ptr<KeyboardState> g_keyboard; // written by the key callbacks, aged by endFrame
 extern unsigned int g_phongProgram;               // 0 when the program failed to build
-extern unsigned int g_bumpProgram;                // built, never drawn with
 extern std::unique_ptr<LightSource> g_light;      // moved to the player every play frame
 extern std::unique_ptr<Material> g_sceneMaterial;
 extern std::unique_ptr<Material> g_overlayMaterial;

@@ -26,6 +26,7 @@
 #include "render/light_material.h"
 #include "render/map_view.h"
 #include "render/maze_draw.h"
+#include "render/maze_lists.h"
 #include "render/menu_pictures.h"
 #include "render/monster_model.h"
 #include "render/pause_screen.h"
@@ -71,8 +72,8 @@ void drawScene(double aspect)
 
     // The marker: the item until it is carried, then the goal at the end of
     // the guide line. It takes the state the drawing before it left.
-    if (g_game.itemCarried && g_game.maze->pathList != 0) {
-        glCallList(g_game.maze->pathList);
+    if (g_game.itemCarried && g_mazeLists.pathList != 0) {
+        glCallList(g_mazeLists.pathList);
     }
     const int markerX = g_game.itemCarried ? g_game.goalCellX : g_game.itemCellX;
     const int markerY = g_game.itemCarried ? g_game.goalCellY : g_game.itemCellY;

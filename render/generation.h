@@ -1,12 +1,10 @@
-// Setting up the maze of a new game: carving, collision grid, textures and
-// display lists.
+// Setting up the maze of a new game: carving and collision grid. No GL.
 #pragma once
 
 #include "maze/maze_grid.h"
 
-// Generates g_game.maze, which the caller has just made: carves it, builds the
-// collision grid, loads its five textures and compiles its geometry lists.
+// Generates g_game.maze, which the caller has just made: carves it and builds
+// the collision grid. Its pictures are the game's, loaded once
+// (render/render_resources.h), and its lists the renderer's
+// (render/maze_lists.h).
 void generateMaze();
-// Deletes every display list the maze owns (walls, floor, pillars, map,
-// path) and zeroes their names; called before a maze is replaced.
-void releaseMazeLists(MazeGrid& maze);

@@ -8,6 +8,7 @@
 
 #include "maze/geometry.h"
 #include "render/gl_check.h"
+#include "render/maze_lists.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ unsigned int buildPillarList(const MazeGrid& maze)
     return compileOneSidedQuads(pillarQuads(maze));
 }
 
-unsigned int buildPartLists(MazeGrid& maze)
+unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists)
 {
     const std::vector<Quad> walls = wallQuads(maze);
     const std::vector<Quad> floor = floorQuads(maze);
@@ -99,8 +100,8 @@ unsigned int buildPartLists(MazeGrid& maze)
     if (base == 0) {
         return 0;
     }
-    maze.partListCount = total;
-    maze.wallPartCount = static_cast<std::uint32_t>(walls.size());
+    lists.partListCount = total;
+    lists.wallPartCount = static_cast<std::uint32_t>(walls.size());
     auto compileFace = [](GLuint list, const Quad& face) {
         glNewList(list, GL_COMPILE);
         glBegin(GL_QUADS);
@@ -115,7 +116,7 @@ unsigned int buildPartLists(MazeGrid& maze)
     const std::uint32_t side = maze.width + 1;
     for (std::uint32_t cell = 0; cell < cells; ++cell) {
         const size_t square = (cell / maze.width) * side + cell % maze.width;
-        glNewList(base + maze.wallPartCount + cell, GL_COMPILE);
+        glNewList(base + lists.wallPartCount + cell, GL_COMPILE);
         glBegin(GL_QUADS);
         submitQuad(floor[square]);
         submitQuad(ceiling[square]);
@@ -123,7 +124,7 @@ unsigned int buildPartLists(MazeGrid& maze)
         glEndList();
     }
     for (std::uint32_t i = 0; i < pillars.size(); ++i) {
-        compileFace(base + maze.wallPartCount + cells + i, pillars[i]);
+        compileFace(base + lists.wallPartCount + cells + i, pillars[i]);
     }
     checkGlErrors(__func__);
     return base;

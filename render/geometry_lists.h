@@ -4,6 +4,8 @@
 
 #include "maze/maze_grid.h"
 
+struct MazeDisplayLists;
+
 // Each builder reads width, height and cells only, compiles a fresh list
 // (GL context current) and returns its name; the caller owns the list.
 unsigned int buildWallList(const MazeGrid& maze);
@@ -12,6 +14,6 @@ unsigned int buildPillarList(const MazeGrid& maze);
 // The same quads in lists of their own, for drawing what the eye sees:
 // from the returned base, one list per wall face (in wallQuads' order), one
 // per cell with its floor and ceiling square (width x height, row by row),
-// then one per pillar face (in pillarQuads' order). Sets the maze's counts
+// then one per pillar face (in pillarQuads' order). Sets the lists' counts
 // of them; 0 when GL has no names to give.
-unsigned int buildPartLists(MazeGrid& maze);
+unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists);

@@ -10,6 +10,7 @@
 #include "game/rules/timing.h"
 #include "game/screen_layout.h"
 #include "render/gl_check.h"
+#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
@@ -31,7 +32,7 @@ void drawBloodQuad(const Player& player)
     if (player.hit) {
         const float elapsed = static_cast<float>(g_game.gameTime - player.hitTime);
         glColor4f(1, 1, 1, 1 - elapsed / static_cast<float>(PROTECTION_MILLISECONDS));
-        bindTexture(player.bloodTexture);
+        bindTexture(g_renderResources.bloodTexture);
         drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
     }
 }
@@ -61,7 +62,7 @@ void drawHud(bool withBlood)
     // grow with the pictures' 4:3 area, 32 pixels at 800 x 600.
     glColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
-    bindTexture(player.heartTexture);
+    bindTexture(g_renderResources.heartTexture);
     const float n = static_cast<float>(player.lives);
     const float side = heartSize(g_windowWidth, g_windowHeight);
     // clang-format off

@@ -12,7 +12,9 @@
 #include "maze/map_markers.h"
 #include "maze/map_segments.h"
 #include "render/gl_check.h"
+#include "render/maze_lists.h"
 #include "render/monster_model.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -112,11 +114,11 @@ unsigned int rebuildMapList()
     if (!g_game.maze) {
         return 0;
     }
-    if (g_game.maze->mapList != 0 && glIsList(g_game.maze->mapList)) {
-        glDeleteLists(g_game.maze->mapList, 1);
+    if (g_mazeLists.mapList != 0 && glIsList(g_mazeLists.mapList)) {
+        glDeleteLists(g_mazeLists.mapList, 1);
     }
-    g_game.maze->mapList = buildMapList(*g_game.maze);
-    return g_game.maze->mapList;
+    g_mazeLists.mapList = buildMapList(*g_game.maze);
+    return g_mazeLists.mapList;
 }
 
 void maskUnderParchment()
@@ -139,14 +141,14 @@ void maskUnderParchment()
 void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monsterPosition, float lineScale)
 {
     // Without a list there is no pushed matrix to pop: draw nothing at all.
-    if (!g_game.maze || g_game.maze->mapList == 0 || !glIsList(g_game.maze->mapList)) {
+    if (!g_game.maze || g_mazeLists.mapList == 0 || !glIsList(g_mazeLists.mapList)) {
         return;
     }
-    bindTexture(g_game.maze->parchmentTexture);
+    bindTexture(g_renderResources.parchmentTexture);
     glColor4f(1, 1, 1, 1);
     // A window too small for a whole pixel still gets valid, one-pixel lines.
     glLineWidth(std::max(MAP_WALL_LINE_WIDTH * lineScale, 1.0f));
-    glCallList(g_game.maze->mapList); // leaves the maze-unit matrix pushed
+    glCallList(g_mazeLists.mapList); // leaves the maze-unit matrix pushed
 
     // The markers lie on the walls' lines, at their depth: drawn in order,
     // without the depth test, the player's arrow last. The monster comes to

@@ -11,6 +11,8 @@
 #include "maze/visibility.h"
 #include "render/geometry_lists.h"
 #include "render/gl_check.h"
+#include "render/maze_lists.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -22,7 +24,7 @@ namespace {
 void leaveThePillarsState(const MazeGrid& maze, bool shaders)
 {
     if (shaders) {
-        glBindTexture(GL_TEXTURE_2D, textureName(maze.brickTexture));
+        glBindTexture(GL_TEXTURE_2D, textureName(g_renderResources.brickTexture));
     }
     const Quad pillarEnd = lastPillarQuad(maze);
     const QuadVertex& corner = pillarEnd.v[3];
@@ -38,6 +40,8 @@ void drawMaze()
         return;
     }
     const MazeGrid& maze = *g_game.maze;
+    const RenderResources& pictures = g_renderResources;
+    const MazeDisplayLists& lists = g_mazeLists;
     // Without the GL 2.0 entry points there is no program to make current:
     // the lists draw through the fixed pipeline.
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
@@ -50,9 +54,9 @@ void drawMaze()
     const struct {
         std::int32_t texture;
         unsigned int list;
-    } surfaces[] = {{maze.wallTexture, maze.wallList},
-                    {maze.brickTexture, maze.pillarList},
-                    {maze.floorTexture, maze.floorList}};
+    } surfaces[] = {{pictures.wallTexture, lists.wallList},
+                    {pictures.brickTexture, lists.pillarList},
+                    {pictures.floorTexture, lists.floorList}};
     for (const auto& surface : surfaces) {
         if (shaders) {
             bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
@@ -73,12 +77,14 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
         return;
     }
     const MazeGrid& maze = *g_game.maze;
+    const RenderResources& pictures = g_renderResources;
+    const MazeDisplayLists& lists = g_mazeLists;
     const SeenParts seen = partsSeenFrom(maze, eyeX, eyeY);
-    if (maze.partLists == 0 || seen.cells.empty()) {
+    if (lists.partLists == 0 || seen.cells.empty()) {
         drawMaze();
         return;
     }
-    const unsigned int floors = maze.partLists + maze.wallPartCount;
+    const unsigned int floors = lists.partLists + lists.wallPartCount;
     const unsigned int pillars = floors + maze.width * maze.height;
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
     glDisable(GL_BLEND);
@@ -97,9 +103,9 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
         unsigned int first;
         const std::vector<SeenPart>& parts;
         bool culled;
-    } surfaces[] = {{maze.wallTexture, maze.partLists, seen.walls, true},
-                    {maze.brickTexture, pillars, seen.pillarFaces, true},
-                    {maze.floorTexture, floors, seen.cells, false}};
+    } surfaces[] = {{pictures.wallTexture, lists.partLists, seen.walls, true},
+                    {pictures.brickTexture, pillars, seen.pillarFaces, true},
+                    {pictures.floorTexture, floors, seen.cells, false}};
     for (const auto& surface : surfaces) {
         if (shaders) {
             bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);

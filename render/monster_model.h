@@ -9,5 +9,3 @@ void drawMonster();
 // The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
 // program), without the model: what a frame does for a monster out of sight.
 void bindMonsterSkin();
-// Deletes the model's display list; called before a monster is replaced.
-void releaseMonsterList(Monster& monster);

@@ -5,17 +5,19 @@
 
 #include "path/path_line.h"
 #include "render/gl_check.h"
+#include "render/maze_lists.h"
 
-unsigned int buildPathList(MazeGrid& maze, const Path* path)
+unsigned int buildPathList(const MazeGrid& maze, const Path* path)
 {
     // One guide line per maze: a new pickup replaces the old line.
-    if (maze.pathList != 0 && glIsList(maze.pathList)) {
-        glDeleteLists(maze.pathList, 1);
+    unsigned int& pathList = g_mazeLists.pathList;
+    if (pathList != 0 && glIsList(pathList)) {
+        glDeleteLists(pathList, 1);
     }
     const std::vector<Vector3f> vertices = pathLineVertices(path, maze.width);
 
     const GLuint name = glGenLists(1);
-    maze.pathList = name;
+    pathList = name;
     glNewList(name, GL_COMPILE);
     // Flat yellow, unlit and untextured, thick enough to read from afar; the
     // line width goes back to 1 for whoever draws lines next.

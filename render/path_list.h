@@ -3,6 +3,7 @@
 
 #include "path/path_search.h"
 
-// Compiles the route (or an empty line for null) into a display list, stores
-// it in maze.pathList, replacing any earlier one, and returns its name.
-unsigned int buildPathList(MazeGrid& maze, const Path* path);
+// Compiles the route (or an empty line for null) through the maze into a
+// display list, stores it in the maze's lists (g_mazeLists.pathList),
+// replacing any earlier one, and returns its name.
+unsigned int buildPathList(const MazeGrid& maze, const Path* path);

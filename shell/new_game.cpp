@@ -1,9 +1,8 @@
-// Setting up a new game: the previous game's pictures and lists released,
-// a new maze generated, the player and the monster made and the errand dealt;
-// and the guide line laid once the item is picked up.
+// Setting up a new game: a new maze generated and its lists built, the
+// player and the monster made and the errand dealt; and the guide line laid
+// once the item is picked up.
 #include "shell/new_game.h"
 
-#include <cstdint>
 #include <memory>
 
 #include "actors/monster.h"
@@ -16,52 +15,26 @@
 #include "path/path_search.h"
 #include "render/generation.h"
 #include "render/map_view.h"
-#include "render/monster_model.h"
+#include "render/maze_lists.h"
 #include "render/path_list.h"
-#include "render/texture_registry.h"
-
-namespace {
-
-// The pictures of the game being replaced: each new game loads its own set,
-// so the old set goes, as its display lists do.
-void releaseGameTextures()
-{
-    if (g_game.maze) {
-        for (std::int32_t id :
-             {g_game.maze->wallTexture, g_game.maze->wallBumpTexture, g_game.maze->floorTexture,
-              g_game.maze->parchmentTexture, g_game.maze->brickTexture}) {
-            releaseTexture(id);
-        }
-    }
-    if (g_game.player) {
-        releaseTexture(g_game.player->heartTexture);
-        releaseTexture(g_game.player->bloodTexture);
-    }
-    if (g_game.monster) {
-        releaseTexture(g_game.monster->texture);
-    }
-}
-
-} // namespace
+#include "render/render_resources.h"
 
 void startNewGame()
 {
     g_game.paused = false;
-    releaseGameTextures();
+    // The pictures and the model are loaded once for the run, with the
+    // first game (the warm-up deals it while the title is shown); a new game
+    // reads no file.
+    loadGameResources();
 
-    if (g_game.maze) {
-        releaseMazeLists(*g_game.maze);
-    }
     g_game.maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
     generateMaze();
+    buildMazeLists(*g_game.maze);
 
-    g_game.player = std::make_unique<Player>(1.0f, 1.0f);
+    g_game.player = std::make_unique<Player>(1.0f, 1.0f, g_game.maze.get());
 
     const Vector3f monsterStart = dealMonsterStart(g_game.random);
-    if (g_game.monster) {
-        releaseMonsterList(*g_game.monster);
-    }
-    g_game.monster = std::make_unique<Monster>(monsterStart);
+    g_game.monster = std::make_unique<Monster>(monsterStart, g_renderResources.monsterBox);
 
     PlayWorld world = playWorldOf(g_game);
     dealErrand(world);

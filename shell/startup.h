@@ -1,7 +1,9 @@
 // Start-up once the window is open: first what the title's first frame
 // needs (the light model, GLEW, the shader check, the objects that live for
 // the run and the title picture), then the rest (the other menu pictures and
-// the two programs), which the game finishes once the title is shown.
+// the phong program), which the game finishes once the title is shown. The
+// game's own pictures and the monster's model come with the first game dealt
+// (render/render_resources.h), ahead while the title is shown.
 #pragma once
 
 #include "shell/startup_rest.h"

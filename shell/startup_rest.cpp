@@ -44,6 +44,5 @@ void finishStartUp(StartUpStepDone stepDone)
     }
     g_shell.startUpRest = false;
     g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
-    g_bumpProgram = createProgram("data/bump_ps.txt", "data/bump_vs.txt");
     reportStartUpStep(stepDone, "programs");
 }

@@ -1,5 +1,5 @@
 // The rest of start-up: what the title's first frame does not need (the
-// other menu pictures and the two programs), which the warm-up or whatever
+// other menu pictures and the phong program), which the warm-up or whatever
 // needs it first finishes, once.
 #pragma once
 
@@ -12,7 +12,7 @@ void reportStartUpStep(StartUpStepDone stepDone, const char* step);
 // Marks the rest as left to do: startUpForTitle's last step.
 void leaveRestOfStartUp();
 // The rest of start-up, each part once: the other menu pictures (in their
-// order, right after the title's), then the phong and bump programs; only
+// order, right after the title's), then the phong program; only
 // what startUpForTitle left, and only once. Whatever needs them calls it first.
 void finishStartUp(StartUpStepDone stepDone = nullptr);
 // False from startUpForTitle until finishStartUp has run.

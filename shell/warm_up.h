@@ -1,7 +1,8 @@
 // What the game does while its title is first shown and idle, so that the
 // player waits neither for the first picture nor for the first play frame:
-// the rest of start-up, the first game dealt ahead, and one play frame of it
-// drawn unseen so that the driver has built what play draws with.
+// the rest of start-up, the first game dealt ahead (which loads, once for
+// the run, the pictures and the model every game draws with), and one play
+// frame of it drawn unseen so that the driver has built what play draws with.
 #pragma once
 
 // From now on the first title frame shown starts the warm-up (main arms it;

@@ -24,6 +24,7 @@ void breakData(const std::string& data)
     write(data + "/wall.png", "not a picture at all");
     write(data + "/coeur.png", "");
     write(data + "/phong_ps.txt", "#version 120\nvoid main() { gl_FragColor = oops; }\n");
+    // The bump sources are no longer read by the game: gone, they are not missed.
     std::remove((data + "/bump_vs.txt").c_str());
     write(data + "/monster.obj", "v 1 2\nf 9//9 -3//0 1\nvn\n\xff\xfe garbage\r\nf 1//1 1//1 1//1\r\n");
     std::remove((data + "/step.wav").c_str());
@@ -66,7 +67,7 @@ TEST_P(BrokenData, EveryFaultIsReportedAndTheGameGoesOn)
         << out;
     EXPECT_NE(out.find("Identifiant inexistant : -1\n"), std::string::npos) << out;
     EXPECT_NE(err.find("impossible de compiler le shader 'data/phong_ps.txt' :\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("impossible d'ouvrir le fichier 'data/bump_vs.txt'\n"), std::string::npos) << err;
+    EXPECT_EQ(err.find("bump"), std::string::npos) << err;
     // One line for each sound that cannot be read, naming it; those sounds
     // are silent and the others play.
     for (const char* sound : {"data/step.wav", "data/touch.wav", "data/monster_breath.wav"}) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "maze/maze_grid.h"
 #include "render/camera.h"
 #include "render/monster_model.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "shell/window.h"
 #include "support/capture.h"
@@ -96,11 +98,11 @@ void transform(const GLfloat m[16], float x, float y, float z, float out[3])
 
 } // namespace
 
-TEST_F(Actors, ConstructingThePlayerLoadsHeartThenBlood)
+TEST_F(Actors, ConstructingThePlayerStandsItInItsMazeAndLoadsNothing)
 {
     g_game.maze = std::make_unique<MazeGrid>(7, 7);
     const std::int32_t before = g_textureRegistry->lastId;
-    const Player player(1.0f, 1.0f);
+    const Player player(1.0f, 1.0f, g_game.maze.get());
     EXPECT_EQ(player.maze, g_game.maze.get());
     EXPECT_EQ(player.position.x, 1.0f);
     EXPECT_EQ(player.position.y, 1.0f);
@@ -110,8 +112,9 @@ TEST_F(Actors, ConstructingThePlayerLoadsHeartThenBlood)
     EXPECT_EQ(player.direction.z, 0.0f);
     EXPECT_EQ(player.lives, 5);
     EXPECT_FALSE(player.hit);
-    EXPECT_EQ(player.heartTexture, before + 1);
-    EXPECT_EQ(player.bloodTexture, before + 2);
+    // The heart and the blood are the game's, loaded once
+    // (game_resources_test).
+    EXPECT_EQ(g_textureRegistry->lastId, before);
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -159,12 +162,14 @@ TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentresFromTheSecondEventOn)
     expectPointerAt(400, 300);
 }
 
-TEST_F(Actors, ConstructingTheMonsterLoadsModelThenSkin)
+TEST_F(Actors, ConstructingTheMonsterTakesItsBoundsFromTheModelAndLoadsNothing)
 {
     const std::int32_t before = g_textureRegistry->lastId;
     std::unique_ptr<Monster> monster;
-    const std::string output =
-        captureOutput([&] { monster = std::make_unique<Monster>(Vector3f(2, 3, 0)); }).out;
+    // A model one unit wide and deep, two high, standing on z = 0.
+    const ObjBox box{-0.5f, 0.5f, -0.5f, 0.5f, 0.0f, 2.0f};
+    const CapturedOutput output =
+        captureOutput([&] { monster = std::make_unique<Monster>(Vector3f(2, 3, 0), box); });
     EXPECT_EQ(monster->position.x, 2.0f);
     EXPECT_EQ(monster->position.y, 3.0f);
     EXPECT_EQ(monster->heading.x, -1.0f);
@@ -172,18 +177,14 @@ TEST_F(Actors, ConstructingTheMonsterLoadsModelThenSkin)
     EXPECT_EQ(monster->target.x, 10.0f);
     EXPECT_EQ(monster->target.y, 2.0f);
     EXPECT_EQ(monster->target.z, 0.0f);
-    EXPECT_EQ(monster->texture, before + 1);
-    EXPECT_NE(monster->displayList, 0u);
-    EXPECT_EQ(glIsList(monster->displayList), GL_TRUE);
-    // The model's bounds line comes first, and the skin loads silently.
-    std::istringstream lines(output);
-    std::string first;
-    std::getline(lines, first);
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(output.find("texture"), std::string::npos) << output;
-
-    releaseMonsterList(*monster);
-    EXPECT_EQ(monster->displayList, 0u);
+    // Shrunk by 0.8 as drawn: a sphere half way up holding every corner.
+    EXPECT_FLOAT_EQ(monster->boundsHeight, 0.8f);
+    EXPECT_FLOAT_EQ(monster->boundsRadius, 0.8f * std::sqrt(0.5f * 0.5f + 0.5f * 0.5f + 1.0f));
+    EXPECT_FLOAT_EQ(monster->drawnBox.minX, -0.4f);
+    EXPECT_FLOAT_EQ(monster->drawnBox.maxZ, 1.6f);
+    // The model and the skin are the game's, loaded once (game_resources_test).
+    EXPECT_EQ(g_textureRegistry->lastId, before);
+    EXPECT_EQ(output.out, "");
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -208,6 +209,23 @@ GLuint markerModel()
     glEndList();
     return list;
 }
+
+// The game's model replaced by another for one test, then deleted and the
+// game's put back.
+struct ModelInPlace {
+    explicit ModelInPlace(GLuint list) : saved(g_renderResources.monsterList)
+    {
+        g_renderResources.monsterList = list;
+    }
+    ~ModelInPlace()
+    {
+        glDeleteLists(g_renderResources.monsterList, 1);
+        g_renderResources.monsterList = saved;
+    }
+    ModelInPlace(const ModelInPlace&) = delete;
+    ModelInPlace& operator=(const ModelInPlace&) = delete;
+    GLuint saved;
+};
 
 // A small GLSL program with the sampler the game's phong program has.
 GLuint samplerProgram()
@@ -248,7 +266,7 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
 
     g_game.monster = std::make_unique<Monster>();
     g_game.monster->position = Vector3f(2, 3, 0);
-    g_game.monster->displayList = markerModel();
+    const ModelInPlace model(markerModel());
     const float centreX = 2.5f, centreY = 3.5f;
 
     for (const Vector3f& heading : {Vector3f(-1, 0, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0),
@@ -286,7 +304,6 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
         }
         EXPECT_TRUE(drainGlErrors().empty());
     }
-    releaseMonsterList(*g_game.monster);
     reshape(800, 600);
 }
 
@@ -297,8 +314,9 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     g_phongProgram = program;
     glUseProgram(program); // as the maze drawing leaves it
     g_game.monster = std::make_unique<Monster>();
-    g_game.monster->texture = loadTexture("data/cuir.jpg");
-    g_game.monster->displayList = markerModel();
+    std::optional<ModelInPlace> model(markerModel());
+    const std::int32_t skin = g_renderResources.monsterTexture;
+    g_renderResources.monsterTexture = loadTexture("data/cuir.jpg");
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -317,34 +335,21 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(unit, GL_TEXTURE0);
-    EXPECT_EQ(static_cast<unsigned>(bound), g_textureRegistry->textures.at(g_game.monster->texture));
+    EXPECT_EQ(static_cast<unsigned>(bound), g_textureRegistry->textures.at(g_renderResources.monsterTexture));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(after[i], before[i]) << i;
     }
 
-    releaseMonsterList(*g_game.monster);
-    EXPECT_EQ(g_game.monster->displayList, 0u);
-    drawMonster(); // with no list left it draws nothing, still cleanly
+    model.reset();
+    const unsigned int gameModel = std::exchange(g_renderResources.monsterList, 0u);
+    drawMonster(); // with no model it draws nothing, still cleanly
+    g_renderResources.monsterList = gameModel;
     EXPECT_TRUE(drainGlErrors().empty());
+    releaseTexture(g_renderResources.monsterTexture);
+    g_renderResources.monsterTexture = skin;
     glDeleteProgram(program);
     g_phongProgram = 0;
     glLoadIdentity();
-}
-
-TEST_F(Actors, ReleasingTheMonsterListDeletesItOnceAndForgetsTheName)
-{
-    Monster monster;
-    monster.displayList = markerModel();
-    const GLuint list = monster.displayList;
-    releaseMonsterList(monster);
-    EXPECT_EQ(glIsList(list), GL_FALSE);
-    EXPECT_EQ(monster.displayList, 0u);
-    releaseMonsterList(monster); // nothing left: harmless
-
-    monster.displayList = 4242; // a name that was never a list
-    releaseMonsterList(monster);
-    EXPECT_EQ(monster.displayList, 0u);
-    EXPECT_TRUE(drainGlErrors().empty());
 }

@@ -14,6 +14,7 @@
 #include "game/menu.h"
 #include "maze/maze_grid.h"
 #include "render/hud.h"
+#include "render/render_resources.h"
 #include "shell/clock.h"
 #include "shell/display.h"
 #include "shell/window.h"
@@ -272,10 +273,10 @@ TEST_F(Frame, AMonsterStandingOnThePlayerIsNotDrawnAroundTheEyeButIsOnceItStepsA
     g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
     // The frame of the same moment with no monster model at all.
     const auto withoutModel = [] {
-        const unsigned int model = g_game.monster->displayList;
-        g_game.monster->displayList = 0;
+        const unsigned int model = g_renderResources.monsterList;
+        g_renderResources.monsterList = 0;
         display();
-        g_game.monster->displayList = model;
+        g_renderResources.monsterList = model;
         return shownFrame();
     };
 

@@ -1,16 +1,24 @@
-// What a game holds in GL and in the texture registry: a new game gives
-// back the pictures of the one it replaces, and a picture that failed to
-// load shows as a plain surface, never as another picture.
+// What a game holds in GL and in the texture registry: the game's pictures
+// and model are loaded once, in their order, and every new game draws with
+// the same ones; a picture that failed to load shows as a plain surface,
+// never as another picture.
 #include "game_fixture.h"
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "actors/monster.h"
 #include "actors/player.h"
@@ -18,6 +26,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "shell/display.h"
 #include "support/capture.h"
@@ -41,11 +50,10 @@ int liveTextures()
     return live;
 }
 
-std::vector<std::int32_t> gameTextures()
+std::vector<std::int32_t> gameTextures(const RenderResources& r = g_renderResources)
 {
-    return {g_game.maze->wallTexture,      g_game.maze->wallBumpTexture, g_game.maze->floorTexture,
-            g_game.maze->parchmentTexture, g_game.maze->brickTexture,    g_game.player->heartTexture,
-            g_game.player->bloodTexture,   g_game.monster->texture};
+    return {r.wallTexture,  r.floorTexture, r.parchmentTexture, r.brickTexture,
+            r.heartTexture, r.bloodTexture, r.monsterTexture};
 }
 
 std::vector<unsigned char> shownFrame()
@@ -93,7 +101,111 @@ class GameResources : public GameTest {
     std::int32_t whiteTexture = -1;
 };
 
+// strace attached to this process, every thread of it, writing each file
+// the process opens to a log: what the system itself sees, whatever library
+// opens the file and however.
+class OpenTrace {
+  public:
+    // True once strace traces every thread of the process.
+    bool start(const fs::path& log)
+    {
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+        const std::string self = std::to_string(getpid());
+        tracer = fork();
+        if (tracer == 0) {
+            execlp("strace", "strace", "-f", "-qq", "-e", "trace=open,openat,openat2,creat", "-o",
+                   log.c_str(), "-p", self.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int wait = 0; tracer > 0 && wait < 1000; ++wait) {
+            if (waitpid(tracer, nullptr, WNOHANG) == tracer) {
+                tracer = -1; // strace is missing or may not trace
+                break;
+            }
+            if (everyThreadTraced()) {
+                return true;
+            }
+            usleep(10000);
+        }
+        return false;
+    }
+    // Detaches strace, which then has written the whole log.
+    void stop()
+    {
+        if (tracer > 0) {
+            kill(tracer, SIGINT);
+            waitpid(tracer, nullptr, 0);
+            tracer = -1;
+        }
+    }
+    ~OpenTrace() { stop(); }
+
+  private:
+    static bool everyThreadTraced()
+    {
+        for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+            std::ifstream status(task.path() / "status");
+            std::string line;
+            while (std::getline(status, line) && line.rfind("TracerPid:", 0) != 0) {
+            }
+            if (std::atoi(line.c_str() + std::strlen("TracerPid:")) == 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    pid_t tracer = -1;
+};
+
+// The lines of the log that open something.
+std::vector<std::string> opensIn(const fs::path& log)
+{
+    std::vector<std::string> opens;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("open") != std::string::npos || line.find("creat") != std::string::npos) {
+            opens.push_back(line);
+        }
+    }
+    return opens;
+}
+
 } // namespace
+
+// A game after the first, from the key on "Jouer" to its first play frame,
+// opens no file: its pictures and model were loaded once. The test opens a
+// file of its own just before, to show that the trace sees opens.
+TEST_F(GameResources, ANewGameOpensNoFile)
+{
+    tap(' ');
+    display(); // the first game, and the first play frame's shaders
+    g_game.menu->shown = true;
+    g_game.menu->screen = SCREEN_PLAY;
+    display();
+    glFinish();
+
+    const fs::path log = dir / "opens.log";
+    const fs::path probe = dir / "probe";
+    OpenTrace trace;
+    ASSERT_TRUE(trace.start(log)) << "strace could not trace the test";
+    std::ofstream(probe) << "seen";
+    tap(' ');
+    ASSERT_FALSE(g_game.menu->shown);
+    display();
+    glFinish();
+    trace.stop();
+
+    // What comes before the probe is the test's own waiting for the trace.
+    const std::vector<std::string> opens = opensIn(log);
+    const auto seen = std::find_if(opens.begin(), opens.end(), [&](const std::string& line) {
+        return line.find(probe.string()) != std::string::npos;
+    });
+    ASSERT_NE(seen, opens.end()) << "the trace missed the test's own open";
+    for (auto open = seen + 1; open != opens.end(); ++open) {
+        ADD_FAILURE() << "a new game opened: " << *open;
+    }
+    EXPECT_TRUE(drainGlErrors().empty());
+}
 
 // Every road to a new game: the play entry, and the help page, win and
 // game-over screens, which each set one up behind the menu.
@@ -102,27 +214,26 @@ TEST_F(GameResources, TwoHundredGamesHoldNoMoreTexturesThanOne)
     const int roads[] = {SCREEN_PLAY, SCREEN_HELP_PAGE, SCREEN_WIN, SCREEN_GAME_OVER};
     int live = 0;
     size_t entries = 0;
-    std::vector<std::int32_t> previous;
+    std::int32_t lastAfterFirst = 0;
+    std::vector<std::int32_t> first;
     for (int game = 1; game <= 200; ++game) {
         g_game.menu->shown = true;
         g_game.menu->screen = roads[game % 4];
-        const std::int32_t lastBefore = g_textureRegistry->lastId;
         tap(' ');
         ASSERT_NE(g_game.maze, nullptr);
         const std::vector<std::int32_t> current = gameTextures();
         for (const std::int32_t id : current) {
-            ASSERT_GT(id, lastBefore) << "game " << game << ": identifiers are issued afresh, never reused";
-            ASSERT_EQ(g_textureRegistry->textures.count(id), 1u);
+            ASSERT_EQ(g_textureRegistry->textures.count(id), 1u) << "game " << game;
         }
-        for (const std::int32_t id : previous) {
-            ASSERT_EQ(g_textureRegistry->textures.count(id), 0u)
-                << "game " << game << " kept identifier " << id;
-        }
-        previous = current;
         if (game == 1) {
             live = liveTextures();
             entries = g_textureRegistry->textures.size();
+            lastAfterFirst = g_textureRegistry->lastId;
+            first = current;
         }
+        // Every game draws with the pictures loaded once, and loads none.
+        ASSERT_EQ(current, first) << "game " << game;
+        ASSERT_EQ(g_textureRegistry->lastId, lastAfterFirst) << "game " << game << " loaded a picture";
     }
     EXPECT_EQ(liveTextures(), live);
     EXPECT_EQ(g_textureRegistry->textures.size(), entries);
@@ -159,7 +270,7 @@ TEST_F(GameResources, UnreadableMazePicturesShowPlainSurfacesNotTheHeart)
     tap(' ');
     g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
     g_game.monster->target = g_game.monster->position;
-    MazeGrid& maze = *g_game.maze;
+    RenderResources& maze = g_renderResources;
     const std::int32_t saved[] = {maze.wallTexture, maze.floorTexture, maze.brickTexture};
 
     maze.wallTexture = maze.floorTexture = maze.brickTexture = whiteTexture;
@@ -177,5 +288,38 @@ TEST_F(GameResources, UnreadableMazePicturesShowPlainSurfacesNotTheHeart)
     maze.wallTexture = saved[0];
     maze.floorTexture = saved[1];
     maze.brickTexture = saved[2];
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+// The pictures and the model of every game, loaded once in the order the
+// games always loaded them: each picture takes the next identifier, the
+// model's bounds line comes before any word about the skin; a second load
+// reads nothing.
+TEST_F(GameResources, TheGamesPicturesAndModelLoadOnceInTheirOrder)
+{
+    RenderResources resources;
+    const std::int32_t before = g_textureRegistry->lastId;
+    const CapturedOutput output = captureOutput([&] { loadGameResources(resources); });
+    const char* const files[] = {"data/wall.png",  "data/sol.png",  "data/parchemin.png", "data/brick.png",
+                                 "data/coeur.png", "data/sang.png", "data/cuir.jpg"};
+    const std::vector<std::int32_t> ids = gameTextures(resources);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i], before + 1 + static_cast<std::int32_t>(i)) << files[i];
+        EXPECT_TRUE(textureLoaded(ids[i])) << files[i];
+    }
+    EXPECT_TRUE(glIsList(resources.monsterList));
+    EXPECT_GT(resources.monsterBox.maxZ, resources.monsterBox.minZ);
+    // The bounds line alone: the pictures load silently.
+    EXPECT_EQ(std::count(output.out.begin(), output.out.end(), '\n'), 1) << output.out;
+    EXPECT_EQ(output.out.find("texture"), std::string::npos) << output.out;
+
+    const CapturedOutput again = captureOutput([&] { loadGameResources(resources); });
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(g_textureRegistry->lastId, before + static_cast<std::int32_t>(ids.size()));
+    EXPECT_EQ(gameTextures(resources), ids);
+    for (const std::int32_t id : ids) {
+        releaseTexture(id);
+    }
+    glDeleteLists(resources.monsterList, 1);
     EXPECT_TRUE(drainGlErrors().empty());
 }

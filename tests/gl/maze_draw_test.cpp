@@ -21,6 +21,8 @@
 #include "maze_view.h"
 #include "render/generation.h"
 #include "render/maze_draw.h"
+#include "render/maze_lists.h"
+#include "render/render_resources.h"
 #include "render/shader_loader.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
@@ -114,16 +116,18 @@ class MazeDraw : public ::testing::Test {
         initTextures();
         drainGlErrors();
         g_game.maze = std::make_unique<MazeGrid>(7, 7);
-        // Textures load quietly when the data files are there.
-        captureOutput([] { generateMaze(); });
+        // The game's pictures, once for the process; the maze's lists.
+        captureOutput([] {
+            loadGameResources();
+            generateMaze();
+            buildMazeLists(*g_game.maze);
+        });
         g_phongProgram = phongProgram();
         drainGlErrors();
     }
     void TearDown() override
     {
-        if (g_game.maze) {
-            releaseMazeLists(*g_game.maze);
-        }
+        releaseMazeLists(g_mazeLists);
         g_game.maze.reset();
         if (g_phongProgram != 0) {
             glDeleteProgram(g_phongProgram);
@@ -136,13 +140,16 @@ class MazeDraw : public ::testing::Test {
 
 } // namespace
 
-TEST_F(MazeDraw, GenerationFillsTheGridLoadsFiveTexturesAndCompilesThreeLists)
+TEST_F(MazeDraw, GenerationFillsTheGridAndTheRendererCompilesThreeLists)
 {
     const std::int32_t before = g_textureRegistry->lastId;
     g_draws = 0;
     setRandomSource(g_game.random, countingSource);
     g_game.maze = std::make_unique<MazeGrid>(7, 7);
-    const CapturedOutput out = captureOutput([] { generateMaze(); });
+    const CapturedOutput out = captureOutput([] {
+        generateMaze();
+        buildMazeLists(*g_game.maze);
+    });
     EXPECT_TRUE(drainGlErrors().empty());
     const MazeGrid& m = *g_game.maze;
     EXPECT_EQ(g_draws, 26);
@@ -152,33 +159,23 @@ TEST_F(MazeDraw, GenerationFillsTheGridLoadsFiveTexturesAndCompilesThreeLists)
     EXPECT_EQ(m.cells[0], 0);
     EXPECT_EQ(m.cells[3 * 7], WALL_POS_X);
 
-    const std::int32_t ids[] = {m.wallTexture, m.wallBumpTexture, m.floorTexture, m.parchmentTexture,
-                                m.brickTexture};
-    const char* files[] = {"data/wall.png", "data/wallBump.png", "data/sol.png", "data/parchemin.png",
-                           "data/brick.png"};
-    std::int32_t next = before + 1;
-    for (int i = 0; i < 5; ++i) {
-        if (fs::exists(files[i])) {
-            EXPECT_EQ(ids[i], next) << files[i];
-            ++next;
-        } else {
-            EXPECT_EQ(ids[i], -1) << files[i];
-            EXPECT_NE(out.out.find(files[i]), std::string::npos);
-        }
-    }
-    EXPECT_EQ(g_textureRegistry->lastId, next - 1);
+    // The pictures are the game's, loaded once (game_resources_test): a new
+    // maze reads none.
+    EXPECT_EQ(g_textureRegistry->lastId, before);
+    EXPECT_EQ(out.out, "");
 
-    for (GLuint list : {m.wallList, m.floorList, m.pillarList}) {
+    const MazeDisplayLists& lists = g_mazeLists;
+    for (GLuint list : {lists.wallList, lists.floorList, lists.pillarList}) {
         EXPECT_TRUE(glIsList(list));
     }
-    EXPECT_LT(m.wallList, m.pillarList);
-    EXPECT_EQ(m.mapList, 0u);
-    EXPECT_EQ(m.pathList, 0u);
+    EXPECT_LT(lists.wallList, lists.pillarList);
+    EXPECT_EQ(lists.mapList, 0u);
+    EXPECT_EQ(lists.pathList, 0u);
 }
 
-TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
+TEST_F(MazeDraw, ReleasingDeletesEveryListOfTheMaze)
 {
-    MazeGrid& m = *g_game.maze;
+    MazeDisplayLists& m = g_mazeLists;
     m.mapList = glGenLists(1);
     glNewList(m.mapList, GL_COMPILE);
     glEndList();
@@ -200,7 +197,7 @@ TEST_F(MazeDraw, ReleasingDeletesEveryListTheMazeOwns)
 TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProgram)
 {
     ASSERT_NE(g_phongProgram, 0u);
-    ASSERT_TRUE(g_textureRegistry->textures.count(g_game.maze->brickTexture));
+    ASSERT_TRUE(g_textureRegistry->textures.count(g_renderResources.brickTexture));
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
@@ -216,7 +213,7 @@ TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProg
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
     // The brick, though the floor is drawn after the pillars.
     EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-              g_textureRegistry->textures.at(g_game.maze->brickTexture));
+              g_textureRegistry->textures.at(g_renderResources.brickTexture));
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
@@ -257,8 +254,8 @@ TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
     // it, then drawMaze makes it current for the list and releases it again.
     const auto& textures = g_textureRegistry->textures;
     // Walls, pillars, then floor and ceiling: each surface hides the later ones.
-    const std::int32_t order[] = {g_game.maze->wallTexture, g_game.maze->brickTexture,
-                                  g_game.maze->floorTexture};
+    const std::int32_t order[] = {g_renderResources.wallTexture, g_renderResources.brickTexture,
+                                  g_renderResources.floorTexture};
     ASSERT_EQ(g_useCalls.size(), 12u);
     int madeCurrent = 0;
     for (int s = 0; s < 3; ++s) {
@@ -290,7 +287,7 @@ TEST_F(MazeDraw, AllThreeListsReachTheScreenWhateverTheProgram)
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     size_t separate = 0;
-    for (GLuint list : {g_game.maze->wallList, g_game.maze->floorList, g_game.maze->pillarList}) {
+    for (GLuint list : {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList}) {
         separate += captureFeedback([&] { glCallList(list); }).size();
     }
     for (GLuint program : {g_phongProgram, 0u}) {
@@ -353,7 +350,7 @@ TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-                  g_textureRegistry->textures.at(g_game.maze->brickTexture));
+                  g_textureRegistry->textures.at(g_renderResources.brickTexture));
         EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
         const Quad last = pillarQuads(*g_game.maze).back();
         GLfloat coordinate[4];

@@ -15,6 +15,8 @@
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
 #include "render/map_view.h"
+#include "render/maze_lists.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
@@ -44,7 +46,7 @@ class MazeMap : public ::testing::Test {
         initBorder(*g_game.maze);
         carveMaze(*g_game.maze, g_game.random);
         buildCollisionGrid(*g_game.maze);
-        captureOutput([] { g_game.maze->parchmentTexture = loadTexture("data/parchemin.png"); });
+        captureOutput([] { g_renderResources.parchmentTexture = loadTexture("data/parchemin.png"); });
         // The game's overlay: one unit per pixel, mirrored, model-view identity.
         glViewport(0, 0, 800, 600);
         glMatrixMode(GL_PROJECTION);
@@ -58,8 +60,8 @@ class MazeMap : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (g_game.maze && g_game.maze->mapList != 0) {
-            glDeleteLists(g_game.maze->mapList, 1);
+        if (g_game.maze && g_mazeLists.mapList != 0) {
+            glDeleteLists(g_mazeLists.mapList, 1);
         }
         g_game.maze.reset();
         seedRandom(g_game.random, 0);
@@ -81,7 +83,7 @@ float overlayY(const FeedbackVertex& v)
 TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
 {
     const GLuint list = rebuildMapList();
-    EXPECT_EQ(list, g_game.maze->mapList);
+    EXPECT_EQ(list, g_mazeLists.mapList);
     ASSERT_TRUE(glIsList(list));
     EXPECT_TRUE(drainGlErrors().empty());
 
@@ -179,7 +181,7 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
 {
     rebuildMapList();
     const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
-    glCallList(g_game.maze->mapList);
+    glCallList(g_mazeLists.mapList);
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth + 1);
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -219,7 +221,7 @@ TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
     EXPECT_TRUE(isWalkable(*g_game.maze, 3.5f, 3.5f)); // the player stands in (3, 3)
     const GLuint second = rebuildMapList();
     EXPECT_TRUE(drainGlErrors().empty());
-    EXPECT_EQ(g_game.maze->mapList, second);
+    EXPECT_EQ(g_mazeLists.mapList, second);
     EXPECT_TRUE(glIsList(second));
     if (first != second) {
         EXPECT_FALSE(glIsList(first));
@@ -254,10 +256,10 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
         EXPECT_TRUE(drainGlErrors().empty()) << why;
     };
     drawNothing("never opened"); // mapList 0
-    g_game.maze->mapList = rebuildMapList();
-    glDeleteLists(g_game.maze->mapList, 1);
+    g_mazeLists.mapList = rebuildMapList();
+    glDeleteLists(g_mazeLists.mapList, 1);
     drawNothing("name no longer a list");
-    g_game.maze->mapList = 0;
+    g_mazeLists.mapList = 0;
     g_game.maze.reset();
     drawNothing("no maze");
     EXPECT_EQ(rebuildMapList(), 0u);

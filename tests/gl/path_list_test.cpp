@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "maze/maze_grid.h"
+#include "render/maze_lists.h"
 #include "render/path_list.h"
 #include "support/gl_fixture.h"
 #include "support/routes.h"
@@ -43,7 +44,7 @@ TEST_F(PathList, SegmentsRunFromTheGoalBackToTheStartThroughCellCentres)
         const unsigned int name = buildPathList(maze, route.get());
         EXPECT_TRUE(drainGlErrors().empty());
         ASSERT_NE(name, 0u);
-        EXPECT_EQ(maze.pathList, name);
+        EXPECT_EQ(g_mazeLists.pathList, name);
         EXPECT_TRUE(glIsList(name));
 
         const std::vector<FeedbackPrimitive> lines = captureFeedback([&] { glCallList(name); });
@@ -136,7 +137,7 @@ TEST_F(PathList, ANewLineReplacesTheMazesPreviousOne)
     const unsigned int a = buildPathList(maze, first.get());
     ASSERT_TRUE(glIsList(a));
     const unsigned int b = buildPathList(maze, second.get());
-    EXPECT_EQ(maze.pathList, b);
+    EXPECT_EQ(g_mazeLists.pathList, b);
     EXPECT_TRUE(glIsList(b));
     // Either a was freed and handed out again, or it is gone.
     EXPECT_TRUE(b == a || !glIsList(a));

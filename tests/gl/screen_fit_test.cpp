@@ -26,6 +26,7 @@
 #include "game/pointer_look.h"
 #include "game/screen_layout.h"
 #include "maze/maze_grid.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -210,7 +211,7 @@ TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 TEST_F(ScreenFit, TheBloodOfATouchCoversTheWholeWindow)
 {
     play();
-    g_game.player->bloodTexture = picture("xc:white");
+    g_renderResources.bloodTexture = picture("xc:white");
     // The hearts are drawn over the blood; without them the blood alone
     // must cover every pixel.
     g_game.player->lives = 0;
@@ -241,7 +242,7 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
     play();
     tap(' ');
     ASSERT_TRUE(g_game.mapView);
-    g_game.maze->parchmentTexture = picture("xc:white");
+    g_renderResources.parchmentTexture = picture("xc:white");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
@@ -285,7 +286,7 @@ TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, TheHeartsStayAtTheTopRightCornerAndGrowWithThe4x3Area)
 {
     play();
-    g_game.player->heartTexture = picture("xc:white");
+    g_renderResources.heartTexture = picture("xc:white");
     g_game.player->lives = 3;
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
