@@ -33,6 +33,7 @@
 #include "game/render_scale.h"
 #include "maze/maze_grid.h"
 #include "render/map_view.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -343,7 +344,7 @@ void drawTexturedWindowQuad()
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    bindTexture(g_game.menu->playTexture);
+    bindTexture(g_renderResources.menu.playTexture);
     glColor3f(1, 1, 1);
     glBegin(GL_QUADS);
     // clang-format off

@@ -1,5 +1,6 @@
-// The maze of one game: wall bits per cell, the fine collision grid, the
-// discovered flags of the map, and the textures and display lists it owns.
+// The maze of one game: wall bits per cell, the fine collision grid and the
+// discovered flags of the map. What draws it is the renderer's
+// (render/maze_lists.h, render/render_resources.h).
 #pragma once
 
 #include <cstdint>
@@ -23,24 +24,6 @@ struct MazeGrid {
     std::vector<std::uint8_t> cells;      // wall bits, by r * width + c
     std::vector<std::uint8_t> walkable;   // 1 = free sub-cell, 10 width x 10 height
     std::vector<std::uint8_t> discovered; // 1 = shown on the map
-    // Texture identifiers of the registry (-1 when the load failed).
-    std::int32_t wallTexture = -1;
-    std::int32_t wallBumpTexture = -1;  // kept, never bound
-    std::int32_t floorTexture = -1;     // floor and ceiling
-    std::int32_t parchmentTexture = -1; // map background
-    std::int32_t brickTexture = -1;     // pillars
-    // GL display list names, 0 while not built.
-    unsigned int wallList = 0;
-    unsigned int floorList = 0;
-    unsigned int pillarList = 0;
-    unsigned int mapList = 0;
-    unsigned int pathList = 0;
-    // The first of the lists of each face and each floor square
-    // (render/geometry_lists.h), 0 while not built; how many there are, and
-    // how many of them are wall faces.
-    unsigned int partLists = 0;
-    std::uint32_t partListCount = 0;
-    std::uint32_t wallPartCount = 0;
 
     MazeGrid() = default;
     MazeGrid(std::uint32_t width, std::uint32_t height);

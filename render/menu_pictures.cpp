@@ -14,13 +14,14 @@
 #include "language/messages.h"
 #include "render/gl_check.h"
 #include "render/projections.h"
+#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
 namespace {
 
 // The 800 x 600 picture's identifier, by picture number.
-std::int32_t& smallPicture(MenuState& menu, int picture)
+std::int32_t& smallPicture(MenuPictureSet& menu, int picture)
 {
     std::int32_t* const pictures[MENU_PICTURES] = {
         &menu.playTexture, &menu.helpTexture,     &menu.quitTexture,  &menu.helpPageTexture,
@@ -47,20 +48,28 @@ bool picturesThere(Language language)
 MenuState makeMenu()
 {
     MenuState menu = makeTitleMenu();
-    loadOtherMenuPictures(menu);
+    loadOtherMenuPictures(g_renderResources.menu);
     return menu;
 }
 
 MenuState makeTitleMenu()
 {
+    // The pictures of an earlier menu go: the title's is loaded first.
+    MenuPictureSet& pictures = g_renderResources.menu;
+    for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+        releaseTexture(smallPicture(pictures, picture));
+        releaseTexture(pictures.sharp[picture]);
+    }
+    releaseTexture(pictures.valueGlyphsTexture);
+    pictures = MenuPictureSet{};
+    loadMenuPictures(pictures, wantedLanguage());
     MenuState menu;
     menu.shown = true;
     menu.screen = SCREEN_PLAY;
-    loadMenuPictures(menu, wantedLanguage());
     return menu;
 }
 
-void loadOtherMenuPictures(MenuState& menu)
+void loadOtherMenuPictures(MenuPictureSet& menu)
 {
     if (menu.otherPicturesLoaded) {
         return;
@@ -77,7 +86,7 @@ void loadOtherMenuPictures(MenuState& menu)
     }
 }
 
-void loadMenuPictures(MenuState& menu, Language language)
+void loadMenuPictures(MenuPictureSet& menu, Language language)
 {
     menu.askedLanguage = language;
     if (language != Language::French && !picturesThere(language)) {
@@ -102,7 +111,7 @@ void loadMenuPictures(MenuState& menu, Language language)
     menu.language = language;
 }
 
-std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int windowHeight)
+std::int32_t menuPicture(MenuPictureSet& menu, int picture, int windowWidth, int windowHeight)
 {
     if (picture < 0 || picture >= MENU_PICTURES) {
         return -1;
@@ -124,7 +133,8 @@ std::int32_t menuPicture(MenuState& menu, int picture, int windowWidth, int wind
 
 void drawMenu()
 {
-    MenuState& menu = *g_game.menu;
+    const MenuState& state = *g_game.menu;
+    MenuPictureSet& menu = g_renderResources.menu;
 
     // The pictures are made for 800 x 600: they are scaled to the largest 4:3
     // area of the window, and the frame's clear leaves the bars black.
@@ -136,8 +146,8 @@ void drawMenu()
     glEnable(GL_COLOR_MATERIAL);
     glDisable(GL_CULL_FACE);
 
-    if (menu.screen >= 0 && menu.screen <= SCREEN_GAME_OVER) {
-        bindTexture(menuPicture(menu, menu.screen, g_windowWidth, g_windowHeight));
+    if (state.screen >= 0 && state.screen <= SCREEN_GAME_OVER) {
+        bindTexture(menuPicture(menu, state.screen, g_windowWidth, g_windowHeight));
     }
 
     glNormal3f(0, 0, 1);

@@ -7,10 +7,10 @@
 #include "render/gl_check.h"
 #include "render/maze_lists.h"
 
-unsigned int buildPathList(const MazeGrid& maze, const Path* path)
+unsigned int buildPathList(MazeDisplayLists& lists, const MazeGrid& maze, const Path* path)
 {
     // One guide line per maze: a new pickup replaces the old line.
-    unsigned int& pathList = g_mazeLists.pathList;
+    unsigned int& pathList = lists.pathList;
     if (pathList != 0 && glIsList(pathList)) {
         glDeleteLists(pathList, 1);
     }

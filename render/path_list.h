@@ -3,7 +3,9 @@
 
 #include "path/path_search.h"
 
+struct MazeDisplayLists;
+
 // Compiles the route (or an empty line for null) through the maze into a
-// display list, stores it in the maze's lists (g_mazeLists.pathList),
+// display list, stores it in the maze's lists (the game's: g_mazeLists),
 // replacing any earlier one, and returns its name.
-unsigned int buildPathList(const MazeGrid& maze, const Path* path);
+unsigned int buildPathList(MazeDisplayLists& lists, const MazeGrid& maze, const Path* path);

@@ -11,6 +11,7 @@
 #include "render/gl_check.h"
 #include "render/menu_pictures.h"
 #include "render/projections.h"
+#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
@@ -42,7 +43,8 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     // its picture (the load failure has named the file) there is no panel,
     // only the darkened frame: a plain box would read as a fault.
     glEnable(GL_TEXTURE_2D);
-    const std::int32_t picture = menuPicture(*g_game.menu, PICTURE_PAUSE, windowWidth, windowHeight);
+    const std::int32_t picture =
+        menuPicture(g_renderResources.menu, PICTURE_PAUSE, windowWidth, windowHeight);
     if (textureLoaded(picture)) {
         bindTexture(picture);
         glColor4f(1, 1, 1, 1);

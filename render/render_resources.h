@@ -1,14 +1,17 @@
-// What the renderer loads once for the whole run and draws every game with:
-// the maze's pictures, the HUD's heart and blood, the monster's skin and its
-// model. Loaded while the title is first shown (or when the first game is
-// dealt, if the player is quicker), never again: a new game reads no file.
+// What the renderer loads for the whole run: the menu's pictures (the
+// title's first, at start-up), and what every game draws with: the maze's
+// pictures, the HUD's heart and blood, the monster's skin and its model,
+// loaded with the first game dealt (ahead, while the title is shown), never
+// again: a new game reads no file.
 #pragma once
 
 #include <cstdint>
 
 #include "model/obj_box.h"
+#include "render/menu_pictures.h"
 
 struct RenderResources {
+    MenuPictureSet menu; // core/screens/menu.h loads and shows them
     // Texture identifiers of the registry (-1 when the load failed).
     std::int32_t wallTexture = -1;
     std::int32_t floorTexture = -1;     // floor and ceiling
@@ -21,7 +24,7 @@ struct RenderResources {
     // box, which every game's monster takes its bounds from.
     unsigned int monsterList = 0;
     ObjBox monsterBox;
-    bool loaded = false; // loadGameResources has run
+    bool loaded = false; // loadGameResources has run (the game's pictures and model)
 };
 
 // Filled once by loadGameResources; lives for the run.

@@ -16,6 +16,7 @@
 #include "render/gl_check.h"
 #include "render/menu_pictures.h"
 #include "render/pause_screen.h"
+#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
@@ -93,7 +94,8 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     // The picture, upright: its top row (t = 1) at the top. Without it the
     // bars still show on the darkened frame.
     const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight, place);
-    const std::int32_t picture = menuPicture(*g_game.menu, PICTURE_SETTINGS, windowWidth, windowHeight);
+    const std::int32_t picture =
+        menuPicture(g_renderResources.menu, PICTURE_SETTINGS, windowWidth, windowHeight);
     if (picture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(picture);
@@ -123,16 +125,16 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     }
     // The values beside the bars, in the same gold and the panel's language;
     // inverted look's and the language's are their boxed answers.
-    if (g_game.menu->valueGlyphsTexture >= 0) {
+    if (g_renderResources.menu.valueGlyphsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
-        bindTexture(g_game.menu->valueGlyphsTexture);
+        bindTexture(g_renderResources.menu.valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
             if (settingSpec(setting).shown == SettingShown::Answers) {
                 continue;
             }
             const std::vector<int> cells =
-                valueGlyphCells(settingValueText(g_game.settings, setting, g_game.menu->language));
+                valueGlyphCells(settingValueText(g_game.settings, setting, g_renderResources.menu.language));
             drawValueText(cells, settingsValueRect(windowWidth, windowHeight, row,
                                                    static_cast<int>(cells.size()), place));
         }

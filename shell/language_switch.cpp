@@ -6,11 +6,13 @@
 #include "game/language_choice.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
+#include "render/render_resources.h"
 
 void followLanguage()
 {
     const Language wanted = speakChosenLanguage();
-    if (g_game.menu && g_game.menu->askedLanguage != wanted) {
-        loadMenuPictures(*g_game.menu, wanted);
+    // Once start-up has made the menu, its pictures follow the language.
+    if (g_game.menu && g_renderResources.menu.askedLanguage != wanted) {
+        loadMenuPictures(g_renderResources.menu, wanted);
     }
 }

@@ -58,5 +58,5 @@ void layGuideLine()
     const std::unique_ptr<Path> path =
         findPath(*g_game.maze, cellOf(g_game.player->position.x), cellOf(g_game.player->position.y),
                  g_game.goalCellX, g_game.goalCellY);
-    buildPathList(*g_game.maze, path.get());
+    buildPathList(g_mazeLists, *g_game.maze, path.get());
 }

@@ -6,6 +6,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
+#include "render/render_resources.h"
 #include "render/shader_loader.h"
 #include "shell/shell_state.h"
 
@@ -29,7 +30,7 @@ bool startUpFinished()
 void loadOtherPicturesOfStartUp()
 {
     if (g_shell.startUpRest && g_game.menu) {
-        loadOtherMenuPictures(*g_game.menu);
+        loadOtherMenuPictures(g_renderResources.menu);
     }
 }
 
@@ -38,8 +39,8 @@ void finishStartUp(StartUpStepDone stepDone)
     if (!g_shell.startUpRest) {
         return;
     }
-    if (!g_game.menu->otherPicturesLoaded) {
-        loadOtherMenuPictures(*g_game.menu);
+    if (!g_renderResources.menu.otherPicturesLoaded) {
+        loadOtherMenuPictures(g_renderResources.menu);
         reportStartUpStep(stepDone, "other menu pictures");
     }
     g_shell.startUpRest = false;

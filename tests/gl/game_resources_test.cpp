@@ -244,16 +244,16 @@ TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
 {
     g_game.menu->screen = SCREEN_GAME_OVER;
     display();
-    const std::int32_t play = g_game.menu->playTexture;
+    const std::int32_t play = g_renderResources.menu.playTexture;
     g_game.menu->screen = SCREEN_PLAY;
-    g_game.menu->playTexture = whiteTexture;
+    g_renderResources.menu.playTexture = whiteTexture;
     display();
     const std::vector<unsigned char> plain = shownFrame();
 
     g_game.menu->screen = SCREEN_GAME_OVER;
     display(); // the game-over picture is the one bound last
     g_game.menu->screen = SCREEN_PLAY;
-    g_game.menu->playTexture = -1; // as a failed load leaves it
+    g_renderResources.menu.playTexture = -1; // as a failed load leaves it
     const CapturedOutput output = captureOutput([] {
         for (int frame = 0; frame < 5; ++frame) {
             display();
@@ -261,7 +261,7 @@ TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
     });
     EXPECT_LT(difference(shownFrame(), plain), 0.5);
     EXPECT_EQ(output.out, "Identifiant inexistant : -1\n");
-    g_game.menu->playTexture = play;
+    g_renderResources.menu.playTexture = play;
     EXPECT_TRUE(drainGlErrors().empty());
 }
 

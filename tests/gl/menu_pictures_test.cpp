@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
+#include "render/render_resources.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 
@@ -36,7 +37,7 @@ class MenuPictures : public GameTest {
   protected:
     void TearDown() override
     {
-        captureOutput([] { loadMenuPictures(*g_game.menu, Language::French); });
+        captureOutput([] { loadMenuPictures(g_renderResources.menu, Language::French); });
         GameTest::TearDown();
     }
 };
@@ -52,7 +53,7 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         for (int picture = 0; picture < MENU_PICTURES; ++picture) {
-            const std::int32_t id = menuPicture(*g_game.menu, picture, c.width, c.height);
+            const std::int32_t id = menuPicture(g_renderResources.menu, picture, c.width, c.height);
             ASSERT_TRUE(textureLoaded(id)) << picture;
             const Bound b = boundPicture(id);
             const int scale = c.pictureWidth / 800;
@@ -72,15 +73,16 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
 
 TEST_F(MenuPictures, AnotherLanguageReplacesBothSizesWithoutKeepingTheOldOnes)
 {
-    const std::int32_t frenchSmall = g_game.menu->playTexture;
-    const std::int32_t frenchSharp = menuPicture(*g_game.menu, SCREEN_PLAY, 1600, 1200);
+    const std::int32_t frenchSmall = g_renderResources.menu.playTexture;
+    const std::int32_t frenchSharp = menuPicture(g_renderResources.menu, SCREEN_PLAY, 1600, 1200);
     ASSERT_TRUE(textureLoaded(frenchSharp));
-    const CapturedOutput output = captureOutput([] { loadMenuPictures(*g_game.menu, Language::English); });
+    const CapturedOutput output =
+        captureOutput([] { loadMenuPictures(g_renderResources.menu, Language::English); });
     EXPECT_EQ(output.out, "");
-    EXPECT_EQ(g_game.menu->language, Language::English);
+    EXPECT_EQ(g_renderResources.menu.language, Language::English);
     EXPECT_FALSE(textureLoaded(frenchSmall)) << "the French pictures are released";
     EXPECT_FALSE(textureLoaded(frenchSharp));
-    EXPECT_TRUE(textureLoaded(g_game.menu->playTexture));
-    EXPECT_TRUE(textureLoaded(menuPicture(*g_game.menu, SCREEN_PLAY, 1600, 1200)));
-    EXPECT_EQ(boundPicture(menuPicture(*g_game.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
+    EXPECT_TRUE(textureLoaded(g_renderResources.menu.playTexture));
+    EXPECT_TRUE(textureLoaded(menuPicture(g_renderResources.menu, SCREEN_PLAY, 1600, 1200)));
+    EXPECT_EQ(boundPicture(menuPicture(g_renderResources.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
 }

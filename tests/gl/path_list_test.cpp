@@ -40,11 +40,12 @@ TEST_F(PathList, SegmentsRunFromTheGoalBackToTheStartThroughCellCentres)
     const Case cases[] = {{{}}, {{22}}, {{22, 23}}, {{24, 23, 22, 15, 8}}, {{8, 9, 10, 17, 24, 31, 38}}};
     for (const Case& c : cases) {
         MazeGrid maze(7, 7);
+        MazeDisplayLists lists;
         const std::unique_ptr<Path> route = routeOf(c.cells);
-        const unsigned int name = buildPathList(maze, route.get());
+        const unsigned int name = buildPathList(lists, maze, route.get());
         EXPECT_TRUE(drainGlErrors().empty());
         ASSERT_NE(name, 0u);
-        EXPECT_EQ(g_mazeLists.pathList, name);
+        EXPECT_EQ(lists.pathList, name);
         EXPECT_TRUE(glIsList(name));
 
         const std::vector<FeedbackPrimitive> lines = captureFeedback([&] { glCallList(name); });
@@ -69,8 +70,9 @@ TEST_F(PathList, CallingTheListLeavesUnlitUntexturedYellowAndWidthOne)
 {
     for (const bool withRoute : {false, true}) {
         MazeGrid maze(7, 7);
+        MazeDisplayLists lists;
         const std::unique_ptr<Path> route = withRoute ? routeOf({24, 23, 22}) : nullptr;
-        const unsigned int name = buildPathList(maze, route.get());
+        const unsigned int name = buildPathList(lists, maze, route.get());
 
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_LIGHTING);
@@ -104,8 +106,9 @@ TEST_F(PathList, LineIsDrawnFivePixelsThickInYellow)
     glOrtho(0, 8, 0.005, 6.005, -1, 1);
     glMatrixMode(GL_MODELVIEW);
     MazeGrid maze(7, 7);
+    MazeDisplayLists lists;
     const std::unique_ptr<Path> route = routeOf({23, 22}); // (2, 3) back to (1, 3)
-    const unsigned int name = buildPathList(maze, route.get());
+    const unsigned int name = buildPathList(lists, maze, route.get());
 
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -132,12 +135,13 @@ TEST_F(PathList, LineIsDrawnFivePixelsThickInYellow)
 TEST_F(PathList, ANewLineReplacesTheMazesPreviousOne)
 {
     MazeGrid maze(7, 7);
+    MazeDisplayLists lists;
     const std::unique_ptr<Path> first = routeOf({24, 23});
     const std::unique_ptr<Path> second = routeOf({8, 9, 10});
-    const unsigned int a = buildPathList(maze, first.get());
+    const unsigned int a = buildPathList(lists, maze, first.get());
     ASSERT_TRUE(glIsList(a));
-    const unsigned int b = buildPathList(maze, second.get());
-    EXPECT_EQ(g_mazeLists.pathList, b);
+    const unsigned int b = buildPathList(lists, maze, second.get());
+    EXPECT_EQ(lists.pathList, b);
     EXPECT_TRUE(glIsList(b));
     // Either a was freed and handed out again, or it is gone.
     EXPECT_TRUE(b == a || !glIsList(a));
@@ -145,7 +149,8 @@ TEST_F(PathList, ANewLineReplacesTheMazesPreviousOne)
 
     // Another maze's line is its own.
     MazeGrid other(7, 7);
-    const unsigned int c = buildPathList(other, first.get());
+    MazeDisplayLists otherLists;
+    const unsigned int c = buildPathList(otherLists, other, first.get());
     EXPECT_TRUE(glIsList(b));
     EXPECT_TRUE(glIsList(c));
     EXPECT_TRUE(drainGlErrors().empty());

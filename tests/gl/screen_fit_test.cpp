@@ -117,15 +117,15 @@ class ScreenFit : public GameTest {
         folder = scratch;
         // The pictures these tests put in the menu's place are 800 x 600 ones:
         // no 1600 x 1200 picture stands in for them in the larger windows.
-        for (std::int32_t& sharp : g_game.menu->sharp) {
+        for (std::int32_t& sharp : g_renderResources.menu.sharp) {
             releaseTexture(sharp);
             sharp = -1;
         }
-        g_game.menu->sharpTried.fill(true);
+        g_renderResources.menu.sharpTried.fill(true);
     }
     void TearDown() override
     {
-        g_game.menu->sharpTried.fill(false);
+        g_renderResources.menu.sharpTried.fill(false);
         glutReshapeFunc(nullptr);
         setPointerWarp(glutWarpPointer);
         resize(Size{800, 600});
@@ -176,7 +176,7 @@ const Size SIZES[] = {{800, 600}, {1024, 768}, {1500, 900}, {640, 480}, {700, 90
 TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 {
     // Four quadrants, so that a corner tells which way up the picture is.
-    g_game.menu->playTexture =
+    g_renderResources.menu.playTexture =
         picture("xc:red xc:lime +append \\( xc:blue xc:white +append \\) -append -scale 800x600!");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
@@ -261,7 +261,7 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 {
     play();
-    g_game.menu->pauseTexture = picture("xc:white");
+    g_renderResources.menu.pauseTexture = picture("xc:white");
     tap(27);
     ASSERT_TRUE(g_game.paused);
     for (const Size s : SIZES) {
