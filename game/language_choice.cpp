@@ -9,7 +9,6 @@
 #include "game/globals.h"
 #include "language/language.h"
 #include "language/messages.h"
-#include "render/render_resources.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "maze/geometry.h"
 #include "render/gl_check.h"
-#include "render/maze_lists.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ unsigned int buildPillarList(const MazeGrid& maze)
     return compileOneSidedQuads(pillarQuads(maze));
 }
 
-unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists)
+unsigned int buildPartLists(const MazeGrid& maze, std::uint32_t& partCount, std::uint32_t& wallPartCount)
 {
     const std::vector<Quad> walls = wallQuads(maze);
     const std::vector<Quad> floor = floorQuads(maze);
@@ -100,8 +99,8 @@ unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists)
     if (base == 0) {
         return 0;
     }
-    lists.partListCount = total;
-    lists.wallPartCount = static_cast<std::uint32_t>(walls.size());
+    partCount = total;
+    wallPartCount = static_cast<std::uint32_t>(walls.size());
     auto compileFace = [](GLuint list, const Quad& face) {
         glNewList(list, GL_COMPILE);
         glBegin(GL_QUADS);
@@ -116,7 +115,7 @@ unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists)
     const std::uint32_t side = maze.width + 1;
     for (std::uint32_t cell = 0; cell < cells; ++cell) {
         const size_t square = (cell / maze.width) * side + cell % maze.width;
-        glNewList(base + lists.wallPartCount + cell, GL_COMPILE);
+        glNewList(base + wallPartCount + cell, GL_COMPILE);
         glBegin(GL_QUADS);
         submitQuad(floor[square]);
         submitQuad(ceiling[square]);
@@ -124,7 +123,7 @@ unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists)
         glEndList();
     }
     for (std::uint32_t i = 0; i < pillars.size(); ++i) {
-        compileFace(base + lists.wallPartCount + cells + i, pillars[i]);
+        compileFace(base + wallPartCount + cells + i, pillars[i]);
     }
     checkGlErrors(__func__);
     return base;

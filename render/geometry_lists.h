@@ -2,9 +2,9 @@
 // corner pillars, compiled once per game from the quads of maze/geometry.
 #pragma once
 
-#include "maze/maze_grid.h"
+#include <cstdint>
 
-struct MazeDisplayLists;
+#include "maze/maze_grid.h"
 
 // Each builder reads width, height and cells only, compiles a fresh list
 // (GL context current) and returns its name; the caller owns the list.
@@ -14,6 +14,7 @@ unsigned int buildPillarList(const MazeGrid& maze);
 // The same quads in lists of their own, for drawing what the eye sees:
 // from the returned base, one list per wall face (in wallQuads' order), one
 // per cell with its floor and ceiling square (width x height, row by row),
-// then one per pillar face (in pillarQuads' order). Sets the lists' counts
-// of them; 0 when GL has no names to give.
-unsigned int buildPartLists(const MazeGrid& maze, MazeDisplayLists& lists);
+// then one per pillar face (in pillarQuads' order). Sets how many lists
+// there are and how many of them are wall faces; 0 when GL has no names to
+// give.
+unsigned int buildPartLists(const MazeGrid& maze, std::uint32_t& partCount, std::uint32_t& wallPartCount);

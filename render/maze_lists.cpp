@@ -3,8 +3,8 @@
 
 #include <GL/glew.h>
 
-#include "render/geometry_lists.h"
 #include "maze/maze_grid.h"
+#include "render/geometry_lists.h"
 
 MazeDisplayLists g_mazeLists;
 
@@ -14,7 +14,7 @@ void buildMazeLists(const MazeGrid& maze)
     g_mazeLists.wallList = buildWallList(maze);
     g_mazeLists.floorList = buildFloorList(maze);
     g_mazeLists.pillarList = buildPillarList(maze);
-    g_mazeLists.partLists = buildPartLists(maze, g_mazeLists);
+    g_mazeLists.partLists = buildPartLists(maze, g_mazeLists.partListCount, g_mazeLists.wallPartCount);
 }
 
 void releaseMazeLists(MazeDisplayLists& lists)

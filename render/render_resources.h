@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "model/obj_box.h"
-#include "render/menu_pictures.h"
+#include "render/menu_picture_set.h"
 
 struct RenderResources {
-    MenuPictureSet menu; // core/screens/menu.h loads and shows them
+    MenuPictureSet menu; // render/menu_pictures.h loads and shows them
     // Texture identifiers of the registry (-1 when the load failed).
     std::int32_t wallTexture = -1;
     std::int32_t floorTexture = -1;     // floor and ceiling
