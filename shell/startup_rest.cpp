@@ -1,5 +1,5 @@
 // The rest of start-up, which startUpForTitle leaves for once the title is
-// shown: the other menu pictures and the two programs, each once.
+// shown: the other menu pictures and the phong program, each once.
 #include "shell/startup_rest.h"
 
 #include "game/game.h"
