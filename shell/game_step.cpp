@@ -15,8 +15,6 @@
 #include "game/settings/settings_file.h"
 #include "game/step_game.h"
 #include "render/map_view.h"
-#include "render/maze_lists.h"
-#include "render/render_resources.h"
 #include "shell/clock.h"
 #include "shell/focus.h"
 #include "shell/game_sound.h"
