@@ -4,10 +4,10 @@
 #include "render/generation.h"
 
 #include "game/game.h"
-#include <GL/glew.h>
 #include "game/globals.h"
 #include "maze/carving.h"
 #include "maze/collision.h"
+#include <GL/glew.h>
 
 void generateMaze()
 {

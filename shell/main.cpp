@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     armWarmUp();
     // On a screen whose full screen shows the larger pictures, they load in
     // the title's spare time.
-    g_renderResources.menu.loadSharpAhead = pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
+    g_renderResources.menu.loadSharpAhead =
+        pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
     loadSettings();
     // Sound, at the player's volume; without a device the game goes on

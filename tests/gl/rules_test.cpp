@@ -591,18 +591,16 @@ TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
 {
     tap(' ');
     tap(' '); // the map view, so that the maze has a map list too
-    const std::vector<unsigned> first = {g_mazeLists.wallList, g_mazeLists.floorList,
-                                         g_mazeLists.pillarList, g_mazeLists.mapList,
-                                         g_renderResources.monsterList};
+    const std::vector<unsigned> first = {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList,
+                                         g_mazeLists.mapList, g_renderResources.monsterList};
     for (unsigned list : first) {
         ASSERT_TRUE(glIsList(list)) << list;
     }
     g_game.menu->shown = true;
     g_game.menu->screen = SCREEN_WIN;
     tap(' ');
-    const std::vector<unsigned> second = {g_mazeLists.wallList, g_mazeLists.floorList,
-                                          g_mazeLists.pillarList, g_mazeLists.mapList,
-                                          g_renderResources.monsterList};
+    const std::vector<unsigned> second = {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList,
+                                          g_mazeLists.mapList, g_renderResources.monsterList};
     for (unsigned list : first) {
         const bool reused = std::find(second.begin(), second.end(), list) != second.end();
         EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " of the first game still exists";
