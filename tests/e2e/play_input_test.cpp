@@ -97,12 +97,19 @@ class GameInPlay {
     }
 
     // The player's place on the map, in window pixels: the map is opened
-    // for a look and closed again (it stops the player while open).
+    // for a look and closed again (it stops the player while open, so
+    // looking again until the map is drawn finds the same place). A loaded
+    // machine may take longer than the first look to draw it.
     void playerOnTheMap(const std::string& name, double& x, double& y)
     {
         pressKey(session, "space");
         pause(200);
-        EXPECT_TRUE(greenCross(shot(name), x, y)) << name;
+        bool found = greenCross(shot(name), x, y);
+        for (int look = 0; !found && look < 15; ++look) {
+            pause(200);
+            found = greenCross(shot(name), x, y);
+        }
+        EXPECT_TRUE(found) << name;
         pressKey(session, "space");
     }
 
