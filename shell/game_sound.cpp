@@ -22,7 +22,7 @@ namespace {
 
 void closeSoundAtExit()
 {
-    closeSound(g_sound);
+    closeGameSound();
 }
 
 // Opens the default device with the standard error stream sent away: the
@@ -90,4 +90,9 @@ void updateSound()
         input.monster = g_game.monster->position;
     }
     applySoundFrame(g_sound, stepSound(g_soundPacing, input));
+}
+
+void closeGameSound()
+{
+    closeSound(g_sound);
 }

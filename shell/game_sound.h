@@ -12,3 +12,6 @@ void startSound();
 // player, the world heard, held or stopped, and a sound for each cue in
 // g_soundCues, which it clears. Does nothing but clear them without a device.
 void updateSound();
+// Closes the device now (a wave recording is then complete), for a game
+// that ends without the clean-up at exit; nothing without a device.
+void closeGameSound();

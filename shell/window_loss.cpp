@@ -20,6 +20,7 @@
 
 #include "game/globals.h"
 #include "language/messages.h"
+#include "shell/game_sound.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -44,9 +45,15 @@ void endWithTheWindow()
     }
     g_shell.windowLoss.leaving = true;
     // The renderer's threads may still be drawing the last frame into the
-    // window's buffers; the clean-up at exit frees them under the threads.
+    // window's buffers, and the clean-up at exit (freeglut's, the driver's
+    // and its shader compiler's) frees them under the threads. With the
+    // window gone there is nothing left to tidy that the system does not
+    // take back: the game ends without it, once its sound is closed so
+    // that a recording of it is whole.
     glFinish();
-    std::exit(0);
+    closeGameSound();
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 void endAfterWindowLoss(int)
