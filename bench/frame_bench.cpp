@@ -34,6 +34,7 @@
 #include "maze/maze_grid.h"
 #include "render/map_view.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -235,7 +236,7 @@ void GLAPIENTRY countingUseProgram(GLuint program)
         g_counting = false;
     }
     g_realUseProgram(program);
-    if (program != 0 && program == g_phongProgram) {
+    if (program != 0 && program == g_render.phongProgram) {
         glBeginQuery(GL_SAMPLES_PASSED, g_query);
         if (g_invocationQuery != 0) {
             glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, g_invocationQuery);
@@ -283,7 +284,7 @@ void setUpPlay()
     const PlayView view = longestCorridorView(*g_game.maze);
     standInView(view, *g_game.player, g_game.monster.get());
     std::fill(g_game.maze->discovered.begin(), g_game.maze->discovered.end(), 1);
-    rebuildMapList();
+    rebuildMapList(g_game, g_render.mazeLists);
     std::printf("play view: player at cell (%d, %d) looking (%g, %g), monster at (%d, %d)\n",
                 view.playerColumn, view.playerRow, view.directionX, view.directionY, view.monsterColumn,
                 view.monsterRow);
@@ -344,7 +345,7 @@ void drawTexturedWindowQuad()
     glDisable(GL_LIGHTING);
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    bindTexture(g_renderResources.menu.playTexture);
+    bindTexture(g_render.resources.menu.playTexture);
     glColor3f(1, 1, 1);
     glBegin(GL_QUADS);
     // clang-format off
@@ -393,9 +394,9 @@ void pacedDisplay()
     }
     g_paced.frameEnds.push_back(steadyMilliseconds());
     g_paced.displayMs.push_back(g_paced.frameEnds.back() - start);
-    if (g_renderScale.tenths != g_paced.lastTenths) {
+    if (g_render.scale.tenths != g_paced.lastTenths) {
         g_paced.scaleChanges += g_paced.lastTenths >= 0;
-        g_paced.lastTenths = g_renderScale.tenths;
+        g_paced.lastTenths = g_render.scale.tenths;
     }
 }
 
@@ -461,7 +462,7 @@ void finishPaced(int)
                     *std::max_element(g_paced.displayMs.begin(), g_paced.displayMs.end()));
     }
     std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
-                g_renderScale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
+                g_render.scale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
     std::printf("sound %s: its threads %.4f cores\n", g_sound.context != nullptr ? "on" : "off",
                 (soundThreadsCpu() - g_paced.soundCpuStart) / seconds);
     const GLenum error = glGetError();
@@ -471,7 +472,7 @@ void finishPaced(int)
     glFinish();
     std::fflush(stdout);
     std::fflush(stderr);
-    std::_Exit(error != GL_NO_ERROR || g_phongProgram == 0);
+    std::_Exit(error != GL_NO_ERROR || g_render.phongProgram == 0);
 }
 
 // Play as the game runs it: its callbacks, its pace and its render scale
@@ -503,7 +504,7 @@ int runPaced(int seconds, bool unpaced, bool sound, int width, int height)
     if (!unpaced) {
         g_scheduler.pacer = makeFramePacer(displayRefreshHz());
         g_scheduler.pacer.swapControlled = requestSwapInterval();
-        g_renderScale.fixed = false;
+        g_render.scale.fixed = false;
         pacePlay();
     }
     g_paced.runMs = seconds * 1000.0;
@@ -523,7 +524,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--startup") == 0) {
             measureStartUp(processStart, &argc, argv);
-            return g_phongProgram == 0 || glGetError() != GL_NO_ERROR;
+            return g_render.phongProgram == 0 || glGetError() != GL_NO_ERROR;
         }
     }
     const int rounds = argument(argc, argv, "--rounds", 9);
@@ -585,8 +586,8 @@ int main(int argc, char** argv)
          [] {
              g_game.menu->shown = false;
              g_game.mapView = false;
-             g_renderScale.fixed = true;
-             g_renderScale.tenths = FULL_SCALE_TENTHS;
+             g_render.scale.fixed = true;
+             g_render.scale.tenths = FULL_SCALE_TENTHS;
              display();
          },
          {},
@@ -597,15 +598,15 @@ int main(int argc, char** argv)
          [] {
              g_game.menu->shown = false;
              g_game.mapView = false;
-             std::swap(g_renderScale, g_followingScale);
-             const int before = g_renderScale.tenths;
+             std::swap(g_render.scale, g_followingScale);
+             const int before = g_render.scale.tenths;
              display();
              if (g_firstScaledTenths < 0) {
-                 g_firstScaledTenths = g_renderScale.tenths;
-             } else if (g_renderScale.tenths != before) {
+                 g_firstScaledTenths = g_render.scale.tenths;
+             } else if (g_render.scale.tenths != before) {
                  ++g_scaledChanges;
              }
-             std::swap(g_renderScale, g_followingScale);
+             std::swap(g_render.scale, g_followingScale);
          },
          {},
          {}},
@@ -613,8 +614,8 @@ int main(int argc, char** argv)
          [] {
              g_game.menu->shown = false;
              g_game.mapView = true;
-             g_renderScale.fixed = true;
-             g_renderScale.tenths = FULL_SCALE_TENTHS;
+             g_render.scale.fixed = true;
+             g_render.scale.tenths = FULL_SCALE_TENTHS;
              display();
          },
          {},
@@ -657,8 +658,9 @@ int main(int argc, char** argv)
                 g_firstScaledTenths, g_scaledChanges);
     // A figure of frames that failed is no figure.
     const GLenum error = glGetError();
-    if (g_phongProgram == 0 || error != GL_NO_ERROR) {
-        std::fprintf(stderr, "frame benchmark: phong program %u, GL error 0x%x\n", g_phongProgram, error);
+    if (g_render.phongProgram == 0 || error != GL_NO_ERROR) {
+        std::fprintf(stderr, "frame benchmark: phong program %u, GL error 0x%x\n", g_render.phongProgram,
+                     error);
         return 1;
     }
     return 0;

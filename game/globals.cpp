@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
-#include "game/render_scale.h"
 #include "maze/maze_grid.h"
 #include "sound/sound_mix.h"
 
@@ -15,15 +14,9 @@ int g_windowWidth = 0;
 int g_windowHeight = 0;
 
 std::unique_ptr<KeyboardState> g_keyboard;
-unsigned int g_phongProgram = 0;
 
 Game g_game;
 
-RenderScale g_renderScale = [] {
-    RenderScale scale;
-    scale.fixed = true;
-    return scale;
-}();
 MouseLook g_mouseLook;
 
 std::string g_settingsPath;

@@ -10,20 +10,17 @@
 struct FullScreenSwitch;
 struct Game;
 struct KeyboardState;
-struct LightSource;
-struct Material;
 struct MazeGrid;
 struct MenuState;
 struct Monster;
 struct MouseLook;
-struct RenderScale;
+struct Renderer;
 struct Player;
 struct Scheduler;
 struct ShellState;
 struct SoundCues;
 struct SoundDevice;
 struct SoundPacing;
-struct TextureRegistry;
 
 // Window size in pixels: stored by reshape (shell/window), 0 until the window
 // is first shown.
@@ -33,24 +30,21 @@ extern int g_windowHeight;
 // Game-wide objects: made by start-up (shell/startup) and live until the
 // process ends; never null once start-up has made them.
 extern std::unique_ptr<KeyboardState> g_keyboard; // written by the key callbacks, aged by endFrame
-extern unsigned int g_phongProgram;               // 0 when the program failed to build
-extern std::unique_ptr<LightSource> g_light;      // moved to the player every play frame
-extern std::unique_ptr<Material> g_sceneMaterial;
-extern std::unique_ptr<Material> g_overlayMaterial;
-// Made by initTextures (render/texture_registry), which start-up calls;
-// null until then.
-extern std::unique_ptr<TextureRegistry> g_textureRegistry;
+
+// The game's one renderer (render/renderer.h): the pictures and model it
+// loaded, the lists of the maze in play, the texture registry, the lamp and
+// the materials, the phong program (g_render.phongProgram), the scale of the
+// scene and its offscreen target. Defined in shell/globals.cpp; start-up
+// fills it (the registry, the lamp, the program, the title's pictures), every
+// new game rebuilds its maze lists, every frame moves its lamp and may change
+// its scale (shell/display). Lives for the process.
+extern Renderer g_render;
 
 // The one run of the game (game/game.h): the screen shown, the game being
 // played, the errand, game time, map view, pause, generator and settings.
 // Lives for the process; start-up makes its menu and reads its settings,
 // every new game replaces its maze, player and monster.
 extern Game g_game;
-
-// The scale the 3D scene is drawn at (game/render_scale.h): fixed at the
-// whole window, so that tests and benchmarks draw full frames, until main
-// lets it follow what the frames cost.
-extern RenderScale g_renderScale;
 
 // When the game steps: the sleep, the menus' pace, the clock of play and the
 // frame-rate count (shell/scheduler). Lives for the run; start-up puts idle in

@@ -6,13 +6,12 @@
 
 #include "actors/player.h"
 #include "game/game.h"
-#include "game/globals.h"
 
-void applyCamera()
+void applyCamera(const Game& game)
 {
-    if (!g_game.player) {
+    if (!game.player) {
         return;
     }
-    const CameraView v = cameraView(*g_game.player);
+    const CameraView v = cameraView(*game.player);
     gluLookAt(v.eyeX, v.eyeY, v.eyeZ, v.centreX, v.centreY, v.centreZ, v.upX, v.upY, v.upZ);
 }

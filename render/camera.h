@@ -1,5 +1,8 @@
 // The GL side of the first-person view.
 #pragma once
 
-// Loads g_game.player's view onto the current (identity) model-view matrix.
-void applyCamera();
+struct Game;
+
+// Loads the game's player's view onto the current (identity) model-view
+// matrix; nothing without a player.
+void applyCamera(const Game& game);

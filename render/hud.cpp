@@ -6,7 +6,6 @@
 
 #include "actors/player.h"
 #include "game/game.h"
-#include "game/globals.h"
 #include "game/rules/timing.h"
 #include "game/screen_layout.h"
 #include "render/gl_check.h"
@@ -27,31 +26,32 @@ void setOverlayState()
 
 // The blood of the last touch covers the whole window, whatever its shape.
 // The play step ends the protection; the fade follows the same clock.
-void drawBloodQuad(const Player& player)
+void drawBloodQuad(const Game& game, const FrameView& view, const RenderResources& pictures)
 {
+    const Player& player = *game.player;
     if (player.hit) {
-        const float elapsed = static_cast<float>(g_game.gameTime - player.hitTime);
+        const float elapsed = static_cast<float>(game.gameTime - player.hitTime);
         glColor4f(1, 1, 1, 1 - elapsed / static_cast<float>(PROTECTION_MILLISECONDS));
-        bindTexture(g_renderResources.bloodTexture);
-        drawPictureQuad(static_cast<float>(g_windowWidth), static_cast<float>(g_windowHeight));
+        bindTexture(pictures.bloodTexture);
+        drawPictureQuad(static_cast<float>(view.width), static_cast<float>(view.height));
     }
 }
 
 } // namespace
 
-void drawBlood()
+void drawBlood(const Game& game, const FrameView& view, const RenderResources& pictures)
 {
     setOverlayState();
-    drawBloodQuad(*g_game.player);
+    drawBloodQuad(game, view, pictures);
 }
 
-void drawHud(bool withBlood)
+void drawHud(const Game& game, const FrameView& view, const RenderResources& pictures, bool withBlood)
 {
-    Player& player = *g_game.player;
+    const Player& player = *game.player;
 
     setOverlayState();
     if (withBlood) {
-        drawBloodQuad(player);
+        drawBloodQuad(game, view, pictures);
     }
 
     // The hearts over it, always readable: drawn last and past the depth
@@ -62,9 +62,9 @@ void drawHud(bool withBlood)
     // grow with the pictures' 4:3 area, 32 pixels at 800 x 600.
     glColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
-    bindTexture(g_renderResources.heartTexture);
+    bindTexture(pictures.heartTexture);
     const float n = static_cast<float>(player.lives);
-    const float side = heartSize(g_windowWidth, g_windowHeight);
+    const float side = heartSize(view.width, view.height);
     // clang-format off
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1); glVertex2f(       0,    0);

@@ -4,10 +4,7 @@
 
 #include <GL/glew.h>
 
-#include <memory>
-
-#include "game/game.h"
-#include "game/globals.h"
+#include "game/settings/settings.h"
 
 LightSource makeGameLight()
 {
@@ -34,9 +31,8 @@ Material makeOverlayMaterial()
     return Material{{0.1f, 0.1f, 0.1f, 0.1f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0.6f, 0.6f}, 0};
 }
 
-void applyLight()
+void applyLight(const LightSource& light, const Settings& settings)
 {
-    const LightSource& light = *g_light;
     const GLenum id = GL_LIGHT0 + light.index;
     if (!light.enabled) {
         glDisable(id);
@@ -56,31 +52,31 @@ void applyLight()
     // (the maze's shaders read the scaled colours back): an exposure, so
     // that twice the setting is twice the light on screen, up to white. At 1
     // they are sent as they are.
-    const Rgba sceneAmbient = brightened(SCENE_AMBIENT, g_game.settings);
+    const Rgba sceneAmbient = brightened(SCENE_AMBIENT, settings);
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, sceneAmbient.data());
-    const Rgba ambient = brightened(light.ambient, g_game.settings);
-    const Rgba diffuse = brightened(light.diffuse, g_game.settings);
-    const Rgba specular = brightened(light.specular, g_game.settings);
+    const Rgba ambient = brightened(light.ambient, settings);
+    const Rgba diffuse = brightened(light.diffuse, settings);
+    const Rgba specular = brightened(light.specular, settings);
     glLightfv(id, GL_AMBIENT, ambient.data());
     glLightfv(id, GL_DIFFUSE, diffuse.data());
     glLightfv(id, GL_SPECULAR, specular.data());
 }
 
-void applyMaterial(const Material* material)
+void applyMaterial(const Material& material)
 {
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material->ambient.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material->diffuse.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material->specular.data());
-    const GLint shininess = material->shininess;
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, material.ambient.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, material.diffuse.data());
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, material.specular.data());
+    const GLint shininess = material.shininess;
     glMaterialiv(GL_FRONT_AND_BACK, GL_SHININESS, &shininess);
 }
 
-void createLightAndMaterials()
+void createLightAndMaterials(LightSource& light, Material& sceneMaterial, Material& overlayMaterial)
 {
-    g_light = std::make_unique<LightSource>(makeGameLight());
+    light = makeGameLight();
     // The lamp dims with distance along the corridors; the attenuation is
     // set once, the rest of the lamp every frame.
     glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 2.0f);
-    g_sceneMaterial = std::make_unique<Material>(makeSceneMaterial());
-    g_overlayMaterial = std::make_unique<Material>(makeOverlayMaterial());
+    sceneMaterial = makeSceneMaterial();
+    overlayMaterial = makeOverlayMaterial();
 }

@@ -6,6 +6,8 @@
 
 #include "math/vector3f.h"
 
+struct Settings;
+
 using Rgba = std::array<float, 4>;
 
 // The light model's global ambient: a dim grey the whole scene gets, lamp or
@@ -35,14 +37,14 @@ struct Material {
 LightSource makeGameLight();
 Material makeSceneMaterial();
 Material makeOverlayMaterial();
-// Start-up's share: makes g_light, g_sceneMaterial and g_overlayMaterial
+// Start-up's share: makes the renderer's lamp and its two materials
 // (replacing any already made) and gives the lamp its linear attenuation.
-void createLightAndMaterials();
+void createLightAndMaterials(LightSource& light, Material& sceneMaterial, Material& overlayMaterial);
 
-// Sends g_light to GL, and the global ambient with it: the player's
+// Sends the lamp to GL, and the global ambient with it: the player's
 // brightness is an exposure on the whole lit scene, so every light the scene
 // gets is scaled by it (at 1 everything is sent as made). The view transform
 // must already be loaded, so that position and direction are taken in world
 // coordinates.
-void applyLight();
-void applyMaterial(const Material* material);
+void applyLight(const LightSource& light, const Settings& settings);
+void applyMaterial(const Material& material);

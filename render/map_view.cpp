@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/globals.h"
 #include "maze/map_markers.h"
 #include "maze/map_segments.h"
 #include "render/gl_check.h"
 #include "render/maze_lists.h"
 #include "render/monster_model.h"
-#include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -109,16 +108,16 @@ unsigned int buildMapList(const MazeGrid& maze)
     return list;
 }
 
-unsigned int rebuildMapList()
+unsigned int rebuildMapList(const Game& game, MazeDisplayLists& lists)
 {
-    if (!g_game.maze) {
+    if (!game.maze) {
         return 0;
     }
-    if (g_mazeLists.mapList != 0 && glIsList(g_mazeLists.mapList)) {
-        glDeleteLists(g_mazeLists.mapList, 1);
+    if (lists.mapList != 0 && glIsList(lists.mapList)) {
+        glDeleteLists(lists.mapList, 1);
     }
-    g_mazeLists.mapList = buildMapList(*g_game.maze);
-    return g_mazeLists.mapList;
+    lists.mapList = buildMapList(*game.maze);
+    return lists.mapList;
 }
 
 void maskUnderParchment()
@@ -138,17 +137,19 @@ void maskUnderParchment()
     checkGlErrors(__func__);
 }
 
-void drawMap(Vector3f playerPosition, Vector3f playerDirection, Vector3f monsterPosition, float lineScale)
+void drawMap(const Game& game, const Renderer& renderer, Vector3f playerPosition, Vector3f playerDirection,
+             Vector3f monsterPosition, float lineScale)
 {
     // Without a list there is no pushed matrix to pop: draw nothing at all.
-    if (!g_game.maze || g_mazeLists.mapList == 0 || !glIsList(g_mazeLists.mapList)) {
+    const unsigned int mapList = renderer.mazeLists.mapList;
+    if (!game.maze || mapList == 0 || !glIsList(mapList)) {
         return;
     }
-    bindTexture(g_renderResources.parchmentTexture);
+    bindTexture(renderer.resources.parchmentTexture);
     glColor4f(1, 1, 1, 1);
     // A window too small for a whole pixel still gets valid, one-pixel lines.
     glLineWidth(std::max(MAP_WALL_LINE_WIDTH * lineScale, 1.0f));
-    glCallList(g_mazeLists.mapList); // leaves the maze-unit matrix pushed
+    glCallList(mapList); // leaves the maze-unit matrix pushed
 
     // The markers lie on the walls' lines, at their depth: drawn in order,
     // without the depth test, the player's arrow last. The monster comes to

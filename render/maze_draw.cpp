@@ -5,14 +5,13 @@
 #include <GL/glew.h>
 
 #include "game/game.h"
-#include "game/globals.h"
 #include "maze/geometry.h"
 #include "maze/maze_grid.h"
 #include "maze/visibility.h"
 #include "render/geometry_lists.h"
 #include "render/gl_check.h"
 #include "render/maze_lists.h"
-#include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -21,10 +20,10 @@ namespace {
 // and their last corner's texture coordinate and normal current. The monster
 // has no texture coordinates of its own and takes its skin's tone from the
 // current one; the floor's would darken it.
-void leaveThePillarsState(const MazeGrid& maze, bool shaders)
+void leaveThePillarsState(const MazeGrid& maze, const RenderResources& pictures, bool shaders)
 {
     if (shaders) {
-        glBindTexture(GL_TEXTURE_2D, textureName(g_renderResources.brickTexture));
+        glBindTexture(GL_TEXTURE_2D, textureName(pictures.brickTexture));
     }
     const Quad pillarEnd = lastPillarQuad(maze);
     const QuadVertex& corner = pillarEnd.v[3];
@@ -34,14 +33,15 @@ void leaveThePillarsState(const MazeGrid& maze, bool shaders)
 
 } // namespace
 
-void drawMaze()
+void drawMaze(const Game& game, const Renderer& renderer)
 {
-    if (!g_game.maze) {
+    if (!game.maze) {
         return;
     }
-    const MazeGrid& maze = *g_game.maze;
-    const RenderResources& pictures = g_renderResources;
-    const MazeDisplayLists& lists = g_mazeLists;
+    const MazeGrid& maze = *game.maze;
+    const RenderResources& pictures = renderer.resources;
+    const MazeDisplayLists& lists = renderer.mazeLists;
+    const unsigned int program = renderer.phongProgram;
     // Without the GL 2.0 entry points there is no program to make current:
     // the lists draw through the fixed pipeline.
     const bool shaders = GLEW_VERSION_2_0 && glUseProgram != nullptr;
@@ -59,29 +59,30 @@ void drawMaze()
                     {pictures.floorTexture, lists.floorList}};
     for (const auto& surface : surfaces) {
         if (shaders) {
-            bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
-            glUseProgram(g_phongProgram);
+            bindTextureToSampler(program, "shadTexture", surface.texture, 0);
+            glUseProgram(program);
         }
         glCallList(surface.list);
         if (shaders) {
             glUseProgram(0);
         }
     }
-    leaveThePillarsState(maze, shaders);
+    leaveThePillarsState(maze, pictures, shaders);
     checkGlErrors(__func__);
 }
 
-void drawMazeSeenFrom(float eyeX, float eyeY)
+void drawMazeSeenFrom(const Game& game, const Renderer& renderer, float eyeX, float eyeY)
 {
-    if (!g_game.maze) {
+    if (!game.maze) {
         return;
     }
-    const MazeGrid& maze = *g_game.maze;
-    const RenderResources& pictures = g_renderResources;
-    const MazeDisplayLists& lists = g_mazeLists;
+    const MazeGrid& maze = *game.maze;
+    const RenderResources& pictures = renderer.resources;
+    const MazeDisplayLists& lists = renderer.mazeLists;
+    const unsigned int program = renderer.phongProgram;
     const SeenParts seen = partsSeenFrom(maze, eyeX, eyeY);
     if (lists.partLists == 0 || seen.cells.empty()) {
-        drawMaze();
+        drawMaze(game, renderer);
         return;
     }
     const unsigned int floors = lists.partLists + lists.wallPartCount;
@@ -108,8 +109,8 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
                     {pictures.floorTexture, floors, seen.cells, false}};
     for (const auto& surface : surfaces) {
         if (shaders) {
-            bindTextureToSampler(g_phongProgram, "shadTexture", surface.texture, 0);
-            glUseProgram(g_phongProgram);
+            bindTextureToSampler(program, "shadTexture", surface.texture, 0);
+            glUseProgram(program);
         }
         glColor3f(1, 1, 1);
         glEnable(GL_LIGHTING);
@@ -135,6 +136,6 @@ void drawMazeSeenFrom(float eyeX, float eyeY)
             glUseProgram(0);
         }
     }
-    leaveThePillarsState(maze, shaders);
+    leaveThePillarsState(maze, pictures, shaders);
     checkGlErrors(__func__);
 }

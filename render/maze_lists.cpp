@@ -6,15 +6,13 @@
 #include "maze/maze_grid.h"
 #include "render/geometry_lists.h"
 
-MazeDisplayLists g_mazeLists;
-
-void buildMazeLists(const MazeGrid& maze)
+void buildMazeLists(MazeDisplayLists& lists, const MazeGrid& maze)
 {
-    releaseMazeLists(g_mazeLists);
-    g_mazeLists.wallList = buildWallList(maze);
-    g_mazeLists.floorList = buildFloorList(maze);
-    g_mazeLists.pillarList = buildPillarList(maze);
-    g_mazeLists.partLists = buildPartLists(maze, g_mazeLists.partListCount, g_mazeLists.wallPartCount);
+    releaseMazeLists(lists);
+    lists.wallList = buildWallList(maze);
+    lists.floorList = buildFloorList(maze);
+    lists.pillarList = buildPillarList(maze);
+    lists.partLists = buildPartLists(maze, lists.partListCount, lists.wallPartCount);
 }
 
 void releaseMazeLists(MazeDisplayLists& lists)

@@ -22,12 +22,9 @@ struct MazeDisplayLists {
     std::uint32_t wallPartCount = 0;
 };
 
-// The lists of the maze in play (g_game.maze); all 0 until a maze is dealt.
-extern MazeDisplayLists g_mazeLists;
-
 // For a maze just carved: releases every list of the previous maze, then
-// builds the wall, floor, pillar and part lists of this one (the map and
-// guide line lists stay 0 until they are asked for).
-void buildMazeLists(const MazeGrid& maze);
+// builds the wall, floor, pillar and part lists of this one into the same
+// record (the map and guide line lists stay 0 until they are asked for).
+void buildMazeLists(MazeDisplayLists& lists, const MazeGrid& maze);
 // Deletes every list and sets its name back to 0.
 void releaseMazeLists(MazeDisplayLists& lists);

@@ -9,7 +9,7 @@
 #include "game/picture_files.h"
 #include "language/language.h"
 
-// Held in g_renderResources.menu.
+// Held in the renderer's resources (render/render_resources_record.h).
 struct MenuPictureSet {
     // Texture identifiers of the registry (-1 until loaded, or where the load
     // failed).

@@ -8,13 +8,11 @@
 #include <iostream>
 
 #include "game/game.h"
-#include "game/globals.h"
 #include "game/language_choice.h"
 #include "game/screen_layout.h"
 #include "language/messages.h"
 #include "render/gl_check.h"
 #include "render/projections.h"
-#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
@@ -45,17 +43,16 @@ bool picturesThere(Language language)
 
 } // namespace
 
-MenuState makeMenu()
+MenuState makeMenu(MenuPictureSet& pictures)
 {
-    MenuState menu = makeTitleMenu();
-    loadOtherMenuPictures(g_renderResources.menu);
+    MenuState menu = makeTitleMenu(pictures);
+    loadOtherMenuPictures(pictures);
     return menu;
 }
 
-MenuState makeTitleMenu()
+MenuState makeTitleMenu(MenuPictureSet& pictures)
 {
     // The pictures of an earlier menu go: the title's is loaded first.
-    MenuPictureSet& pictures = g_renderResources.menu;
     for (int picture = 0; picture < MENU_PICTURES; ++picture) {
         releaseTexture(smallPicture(pictures, picture));
         releaseTexture(pictures.sharp[picture]);
@@ -131,14 +128,13 @@ std::int32_t menuPicture(MenuPictureSet& menu, int picture, int windowWidth, int
     return smallPicture(menu, picture);
 }
 
-void drawMenu()
+void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu)
 {
-    const MenuState& state = *g_game.menu;
-    MenuPictureSet& menu = g_renderResources.menu;
+    const MenuState& state = *game.menu;
 
     // The pictures are made for 800 x 600: they are scaled to the largest 4:3
     // area of the window, and the frame's clear leaves the bars black.
-    applyFittedOverlay(g_windowWidth, g_windowHeight, false);
+    applyFittedOverlay(view.width, view.height, false);
 
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
@@ -147,7 +143,7 @@ void drawMenu()
     glDisable(GL_CULL_FACE);
 
     if (state.screen >= 0 && state.screen <= SCREEN_GAME_OVER) {
-        bindTexture(menuPicture(menu, state.screen, g_windowWidth, g_windowHeight));
+        bindTexture(menuPicture(menu, state.screen, view.width, view.height));
     }
 
     glNormal3f(0, 0, 1);

@@ -10,13 +10,16 @@
 
 #include "game/menu.h"
 #include "language/language.h"
+#include "render/frame_view.h"
 #include "render/menu_picture_set.h"
 
-// A menu shown on the play entry, with the renderer's menu pictures
-// (g_renderResources.menu) loaded afresh in the language the player wants.
-MenuState makeMenu();
+struct Game;
+
+// A menu shown on the play entry, with the menu pictures given (the game's:
+// g_render.resources.menu) loaded afresh in the language the player wants.
+MenuState makeMenu(MenuPictureSet& pictures);
 // The same menu with the title picture alone loaded (identifier first).
-MenuState makeTitleMenu();
+MenuState makeTitleMenu(MenuPictureSet& pictures);
 // Loads the pictures makeTitleMenu left out, in makeMenu's order, once.
 void loadOtherMenuPictures(MenuPictureSet& pictures);
 // Loads the menu's pictures in that language (the title's alone until the
@@ -27,7 +30,7 @@ void loadMenuPictures(MenuPictureSet& pictures, Language language);
 // the window's fitted 4:3 area is larger than 800 x 600 (and it loaded),
 // else the 800 x 600 one; -1 when there is none.
 std::int32_t menuPicture(MenuPictureSet& pictures, int picture, int windowWidth, int windowHeight);
-// Draws the current screen's picture over the window's fitted 4:3 area;
+// Draws the game's menu screen's picture over the window's fitted 4:3 area;
 // with the pictures' loadSharpAhead, then loads the next 1600 x 1200 picture
 // not yet tried.
-void drawMenu();
+void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& pictures);

@@ -4,8 +4,12 @@
 
 #include "actors/monster.h"
 
-// Draws g_game.monster with its skin, lit by the fixed-function pipeline.
-void drawMonster();
+struct Game;
+struct Renderer;
+
+// Draws the game's monster with the renderer's model and skin, lit by the
+// fixed-function pipeline; nothing without a monster.
+void drawMonster(const Game& game, const Renderer& renderer);
 // The GL state drawMonster leaves (blending off, the skin bound on unit 0, no
 // program), without the model: what a frame does for a monster out of sight.
-void bindMonsterSkin();
+void bindMonsterSkin(const Game& game, const Renderer& renderer);

@@ -6,6 +6,6 @@
 struct MazeDisplayLists;
 
 // Compiles the route (or an empty line for null) through the maze into a
-// display list, stores it in the maze's lists (the game's: g_mazeLists),
+// display list, stores it in the maze's lists (the game's: g_render.mazeLists),
 // replacing any earlier one, and returns its name.
 unsigned int buildPathList(MazeDisplayLists& lists, const MazeGrid& maze, const Path* path);

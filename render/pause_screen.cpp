@@ -4,18 +4,15 @@
 
 #include <GL/glew.h>
 
-#include "game/game.h"
-#include "game/globals.h"
 #include "game/menu.h"
 #include "game/pause_layout.h"
 #include "render/gl_check.h"
 #include "render/menu_pictures.h"
 #include "render/projections.h"
-#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
-void drawPauseScreen(int windowWidth, int windowHeight)
+void drawPauseScreen(MenuPictureSet& pictures, int windowWidth, int windowHeight)
 {
     const ScreenRect panel = pausePanelRect(windowWidth, windowHeight);
 
@@ -43,8 +40,7 @@ void drawPauseScreen(int windowWidth, int windowHeight)
     // its picture (the load failure has named the file) there is no panel,
     // only the darkened frame: a plain box would read as a fault.
     glEnable(GL_TEXTURE_2D);
-    const std::int32_t picture =
-        menuPicture(g_renderResources.menu, PICTURE_PAUSE, windowWidth, windowHeight);
+    const std::int32_t picture = menuPicture(pictures, PICTURE_PAUSE, windowWidth, windowHeight);
     if (textureLoaded(picture)) {
         bindTexture(picture);
         glColor4f(1, 1, 1, 1);

@@ -7,8 +7,6 @@
 #include <algorithm>
 
 #include "actors/view_frustum.h"
-#include "game/game.h"
-#include "game/globals.h"
 #include "game/settings/settings.h"
 
 namespace {
@@ -32,13 +30,13 @@ double playAspect(int width, int height)
     return static_cast<double>(std::max(width, 1)) / std::max(height, 1);
 }
 
-void applyPlayPerspective(int width, int height, double aspect)
+void applyPlayPerspective(int width, int height, double aspect, const Settings& settings)
 {
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // The player's field of view; the culling takes the same.
-    gluPerspective(fieldOfViewDegrees(g_game.settings), aspect, VIEW_NEAR, VIEW_FAR);
+    gluPerspective(fieldOfViewDegrees(settings), aspect, VIEW_NEAR, VIEW_FAR);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }

@@ -5,14 +5,17 @@
 
 #include "game/screen_layout.h"
 
+struct Settings;
+
 // Width over height of the play view; a window with no height yet (or
 // minimised to none) counts as one pixel high, so the aspect stays finite.
 double playAspect(int width, int height);
 
 // The play perspective of that aspect (width over height) over a drawing
 // target of width x height pixels: the window, or the smaller offscreen
-// target of a scaled scene, which keeps the window's aspect.
-void applyPlayPerspective(int width, int height, double aspect);
+// target of a scaled scene, which keeps the window's aspect; the field of
+// view is the player's setting.
+void applyPlayPerspective(int width, int height, double aspect, const Settings& settings);
 
 // The 800 x 600 overlay scaled into the window's fitted 4:3 area (the bars
 // are left as they are); mirrored puts x = 0 at the right edge and y = 0 at

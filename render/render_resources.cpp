@@ -4,8 +4,6 @@
 #include "render/obj_loader.h"
 #include "render/texture_registry.h"
 
-RenderResources g_renderResources;
-
 void loadGameResources(RenderResources& r)
 {
     if (r.loaded) {

@@ -1,5 +1,5 @@
 // One framebuffer object for the scene drawn at a lower resolution, kept
-// for the run and resized with the scale.
+// for the run in the renderer's record and resized with the scale.
 #include "render/scene_target.h"
 
 #include <GL/glew.h>
@@ -9,17 +9,7 @@
 
 namespace {
 
-struct SceneTarget {
-    GLuint framebuffer = 0;
-    GLuint colour = 0;       // texture, linear filtering for the stretch
-    GLuint depthStencil = 0; // renderbuffer
-    int width = 0, height = 0;
-    bool complete = false;
-    bool unsupported = false; // the driver has no framebuffer objects
-};
-SceneTarget target;
-
-void release()
+void release(SceneTarget& target)
 {
     glDeleteFramebuffers(1, &target.framebuffer);
     glDeleteTextures(1, &target.colour);
@@ -27,9 +17,9 @@ void release()
     target = SceneTarget{};
 }
 
-void make(int width, int height)
+void make(SceneTarget& target, int width, int height)
 {
-    release();
+    release(target);
     target.width = width;
     target.height = height;
     glGenTextures(1, &target.colour);
@@ -57,7 +47,7 @@ void make(int width, int height)
 
 } // namespace
 
-bool bindSceneTarget(int width, int height)
+bool bindSceneTarget(SceneTarget& target, int width, int height)
 {
     if (target.unsupported) {
         return false;
@@ -67,7 +57,7 @@ bool bindSceneTarget(int width, int height)
         return false;
     }
     if (width != target.width || height != target.height || target.framebuffer == 0) {
-        make(width, height);
+        make(target, width, height);
     }
     if (!target.complete) {
         return false;
@@ -77,7 +67,7 @@ bool bindSceneTarget(int width, int height)
     return true;
 }
 
-void stretchSceneTarget(int windowWidth, int windowHeight)
+void stretchSceneTarget(const SceneTarget& target, int windowWidth, int windowHeight)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -88,7 +78,7 @@ void stretchSceneTarget(int windowWidth, int windowHeight)
     checkGlErrors(__func__);
 }
 
-unsigned int sceneTargetTexture()
+unsigned int sceneTargetTexture(const SceneTarget& target)
 {
     return target.colour;
 }

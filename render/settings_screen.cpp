@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "game/globals.h"
 #include "game/menu.h"
 #include "game/settings/setting_values.h"
 #include "game/settings/settings.h"
@@ -16,7 +15,6 @@
 #include "render/gl_check.h"
 #include "render/menu_pictures.h"
 #include "render/pause_screen.h"
-#include "render/render_resources.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
 
@@ -72,7 +70,8 @@ void drawValueText(const std::vector<int>& cells, const ScreenRect& box)
 
 } // namespace
 
-void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsPlace place)
+void drawSettingsPanel(const Game& game, MenuPictureSet& pictures, int windowWidth, int windowHeight,
+                       float shade, SettingsPlace place)
 {
     // Window pixels from the bottom left, over everything already drawn.
     glMatrixMode(GL_PROJECTION);
@@ -94,8 +93,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
     // The picture, upright: its top row (t = 1) at the top. Without it the
     // bars still show on the darkened frame.
     const ScreenRect panel = settingsPanelRect(windowWidth, windowHeight, place);
-    const std::int32_t picture =
-        menuPicture(g_renderResources.menu, PICTURE_SETTINGS, windowWidth, windowHeight);
+    const std::int32_t picture = menuPicture(pictures, PICTURE_SETTINGS, windowWidth, windowHeight);
     if (picture >= 0) {
         glEnable(GL_TEXTURE_2D);
         bindTexture(picture);
@@ -106,7 +104,7 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
 
     // The chosen row: a warm light over its band.
     glColor4f(1.0f, 0.78f, 0.4f, 0.2f);
-    fillRect(settingsRowRect(windowWidth, windowHeight, g_game.menu->settingsRow, place));
+    fillRect(settingsRowRect(windowWidth, windowHeight, game.menu->settingsRow, place));
 
     // The values: gold bars, and a gold box round the answer of inverted
     // look and of the language.
@@ -116,25 +114,25 @@ void drawSettingsPanel(int windowWidth, int windowHeight, float shade, SettingsP
         if (settingSpec(setting).shown == SettingShown::Answers) {
             glLineWidth(2.0f);
             outlineRect(settingsAnswerRect(windowWidth, windowHeight, row,
-                                           settingAnswer(g_game.settings, setting), place));
+                                           settingAnswer(game.settings, setting), place));
             glLineWidth(1.0f);
         } else {
-            fillRect(settingsBarRect(windowWidth, windowHeight, row,
-                                     settingFraction(g_game.settings, setting), place));
+            fillRect(settingsBarRect(windowWidth, windowHeight, row, settingFraction(game.settings, setting),
+                                     place));
         }
     }
     // The values beside the bars, in the same gold and the panel's language;
     // inverted look's and the language's are their boxed answers.
-    if (g_renderResources.menu.valueGlyphsTexture >= 0) {
+    if (pictures.valueGlyphsTexture >= 0) {
         glEnable(GL_TEXTURE_2D);
-        bindTexture(g_renderResources.menu.valueGlyphsTexture);
+        bindTexture(pictures.valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
             if (settingSpec(setting).shown == SettingShown::Answers) {
                 continue;
             }
             const std::vector<int> cells =
-                valueGlyphCells(settingValueText(g_game.settings, setting, g_renderResources.menu.language));
+                valueGlyphCells(settingValueText(game.settings, setting, pictures.language));
             drawValueText(cells, settingsValueRect(windowWidth, windowHeight, row,
                                                    static_cast<int>(cells.size()), place));
         }

@@ -14,6 +14,7 @@
 
 #include "game/globals.h"
 #include "language/messages.h"
+#include "render/renderer.h"
 #include "resources/file_bytes.h"
 
 namespace {
@@ -22,11 +23,11 @@ namespace {
 // (including every identifier asked for before the registry exists).
 GLuint findTexture(std::int32_t id)
 {
-    if (!g_textureRegistry) {
+    if (!g_render.textures) {
         return 0;
     }
-    const auto found = g_textureRegistry->textures.find(id);
-    return found == g_textureRegistry->textures.end() ? 0 : found->second;
+    const auto found = g_render.textures->textures.find(id);
+    return found == g_render.textures->textures.end() ? 0 : found->second;
 }
 
 // Uploads DevIL's bound image as a new 2D texture, left bound: the whole
@@ -86,7 +87,7 @@ GLuint textureFromMemory(const std::string& bytes)
 
 void initTextures()
 {
-    if (g_textureRegistry) {
+    if (g_render.textures) {
         return;
     }
     auto registry = std::make_unique<TextureRegistry>();
@@ -98,7 +99,7 @@ void initTextures()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     registry->lastId = 0;
-    g_textureRegistry = std::move(registry);
+    g_render.textures = std::move(registry);
 
     // GLSL samples an image-less texture 0 as black: give it one white texel,
     // so that a surface without its picture is merely plain.
@@ -117,14 +118,14 @@ std::int32_t loadTexture(const std::string& path)
     // The file is opened once and read whole (see readWholeFile), and DevIL
     // decodes it from memory: it never opens the file by name itself.
     std::string bytes;
-    const bool read = g_textureRegistry && readWholeFile(path, bytes) && !bytes.empty() &&
+    const bool read = g_render.textures && readWholeFile(path, bytes) && !bytes.empty() &&
                       bytes.size() <= std::numeric_limits<ILuint>::max();
     const GLuint name = read ? textureFromMemory(bytes) : 0;
     if (name == 0) {
         std::cout << tr("problème lors du chargement de la texture : ") << path << std::endl;
         return -1;
     }
-    TextureRegistry& registry = *g_textureRegistry;
+    TextureRegistry& registry = *g_render.textures;
     ++registry.lastId;
     registry.textures[registry.lastId] = name;
     return registry.lastId;
@@ -142,7 +143,7 @@ void releaseTexture(std::int32_t id)
         return;
     }
     glDeleteTextures(1, &name);
-    g_textureRegistry->textures.erase(id);
+    g_render.textures->textures.erase(id);
 }
 
 void bindTexture(std::int32_t id)
@@ -150,7 +151,7 @@ void bindTexture(std::int32_t id)
     const GLuint name = findTexture(id);
     if (name == 0) {
         // Without a registry nothing can be remembered either: say it each time.
-        if (!g_textureRegistry || g_textureRegistry->reported.insert(id).second) {
+        if (!g_render.textures || g_render.textures->reported.insert(id).second) {
             std::cout << tr("Identifiant inexistant : ") << id << std::endl;
         }
         // The last picture bound must not stand in for the missing one.

@@ -2,15 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 
-struct TextureRegistry {
-    std::map<std::int32_t, unsigned int> textures; // identifier to GL texture name
-    std::int32_t lastId = 0;                       // last identifier issued
-    std::set<std::int32_t> reported;               // unknown identifiers already reported
-};
+#include "render/texture_registry_record.h"
 
 // Initialises DevIL and creates the registry, once; needs the GL context.
 // Texture 0, what an unknown identifier binds, is made plain white so that

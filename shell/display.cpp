@@ -11,6 +11,7 @@
 #include "game/menu.h"
 #include "game/render_scale.h"
 #include "render/frame.h"
+#include "render/renderer.h"
 #include "shell/clock.h"
 #include "shell/scheduler.h"
 #include "shell/startup_rest.h"
@@ -29,7 +30,7 @@ void display()
     if (!play && (g_game.menu->screen != SCREEN_PLAY || g_game.menu->settingsOpen)) {
         loadOtherPicturesOfStartUp();
     }
-    const double sceneMs = drawFrame(play);
+    const double sceneMs = drawFrame(g_game, FrameView{g_windowWidth, g_windowHeight}, g_render, play);
 
     const double beforeSwap = steadyMilliseconds();
     glutSwapBuffers();
@@ -43,7 +44,7 @@ void display()
         // one that may wait for it is not.
         const bool swapMayWait = g_scheduler.pacer.swapControlled && !g_scheduler.pacer.sleeping;
         const double frameMs = (swapMayWait ? beforeSwap : end) - start;
-        noteFrameCost(g_renderScale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
+        noteFrameCost(g_render.scale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
                       frameBudgetMs(g_scheduler.pacer.periodMs));
     }
 }

@@ -15,6 +15,7 @@
 #include "game/settings/settings_file.h"
 #include "game/step_game.h"
 #include "render/map_view.h"
+#include "render/renderer.h"
 #include "shell/clock.h"
 #include "shell/focus.h"
 #include "shell/game_sound.h"
@@ -46,7 +47,7 @@ void actOnEvents(const Events& events)
         std::exit(0);
     }
     if (events.mapListStale) {
-        rebuildMapList();
+        rebuildMapList(g_game, g_render.mazeLists);
     }
     if (events.guideLineStale) {
         layGuideLine();

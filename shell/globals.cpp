@@ -1,26 +1,21 @@
 // Definitions of the game's shared state whose records belong to the drawing
-// (the lamp, the materials, the texture registry) and to the shell (the
-// scheduler, the switch of full screen, the sound device); the rules' own are
-// defined in game/globals.cpp. resetPlayState is here because it stops the
-// scheduler's clock of play too.
+// (the renderer) and to the shell (the scheduler, the switch of full screen,
+// the sound device); the rules' own are defined in game/globals.cpp.
+// resetPlayState is here because it stops the scheduler's clock of play too.
 #include "game/globals.h"
 
 #include "actors/monster.h"
 #include "actors/player.h"
 #include "game/game.h"
 #include "maze/maze_grid.h"
-#include "render/light_material.h"
-#include "render/texture_registry.h"
+#include "render/renderer.h"
 #include "shell/scheduler.h"
 #include "shell/shell_state.h"
 #include "shell/sound_device.h"
 #include "shell/window.h"
 #include "sound/sound_mix.h"
 
-std::unique_ptr<LightSource> g_light;
-std::unique_ptr<Material> g_sceneMaterial;
-std::unique_ptr<Material> g_overlayMaterial;
-std::unique_ptr<TextureRegistry> g_textureRegistry;
+Renderer g_render;
 
 Scheduler g_scheduler;
 FullScreenSwitch g_fullScreenSwitch;

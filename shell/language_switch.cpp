@@ -6,13 +6,13 @@
 #include "game/language_choice.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
-#include "render/render_resources.h"
+#include "render/renderer.h"
 
 void followLanguage()
 {
     const Language wanted = speakChosenLanguage();
     // Once start-up has made the menu, its pictures follow the language.
-    if (g_game.menu && g_renderResources.menu.askedLanguage != wanted) {
-        loadMenuPictures(g_renderResources.menu, wanted);
+    if (g_game.menu && g_render.resources.menu.askedLanguage != wanted) {
+        loadMenuPictures(g_render.resources.menu, wanted);
     }
 }

@@ -14,7 +14,7 @@
 #include "game/pointer_look.h"
 #include "game/render_scale.h"
 #include "game/settings/settings_file.h"
-#include "render/render_resources.h"
+#include "render/renderer.h"
 #include "shell/display.h"
 #include "shell/focus.h"
 #include "shell/game_sound.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     armWarmUp();
     // On a screen whose full screen shows the larger pictures, they load in
     // the title's spare time.
-    g_renderResources.menu.loadSharpAhead =
+    g_render.resources.menu.loadSharpAhead =
         pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
     loadSettings();
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     // scene's scale follows what the frames cost.
     g_scheduler.pacer = makeFramePacer(displayRefreshHz());
     g_scheduler.pacer.swapControlled = requestSwapInterval();
-    g_renderScale.fixed = false;
+    g_render.scale.fixed = false;
     pacePlay();
     // Another window taking the keys pauses play.
     watchKeyboardFocus();

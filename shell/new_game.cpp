@@ -18,6 +18,7 @@
 #include "render/maze_lists.h"
 #include "render/path_list.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 
 void startNewGame()
 {
@@ -25,16 +26,16 @@ void startNewGame()
     // The pictures and the model are loaded once for the run, with the
     // first game (the warm-up deals it while the title is shown); a new game
     // reads no file.
-    loadGameResources();
+    loadGameResources(g_render.resources);
 
     g_game.maze = std::make_unique<MazeGrid>(MAZE_SIZE, MAZE_SIZE);
     generateMaze();
-    buildMazeLists(*g_game.maze);
+    buildMazeLists(g_render.mazeLists, *g_game.maze);
 
     g_game.player = std::make_unique<Player>(1.0f, 1.0f, g_game.maze.get());
 
     const Vector3f monsterStart = dealMonsterStart(g_game.random);
-    g_game.monster = std::make_unique<Monster>(monsterStart, g_renderResources.monsterBox);
+    g_game.monster = std::make_unique<Monster>(monsterStart, g_render.resources.monsterBox);
 
     PlayWorld world = playWorldOf(g_game);
     dealErrand(world);
@@ -42,7 +43,7 @@ void startNewGame()
     // The map view outlives a game; a new maze needs its own map list before
     // the next frame draws it.
     if (g_game.mapView) {
-        rebuildMapList();
+        rebuildMapList(g_game, g_render.mazeLists);
     }
 }
 
@@ -58,5 +59,5 @@ void layGuideLine()
     const std::unique_ptr<Path> path =
         findPath(*g_game.maze, cellOf(g_game.player->position.x), cellOf(g_game.player->position.y),
                  g_game.goalCellX, g_game.goalCellY);
-    buildPathList(g_mazeLists, *g_game.maze, path.get());
+    buildPathList(g_render.mazeLists, *g_game.maze, path.get());
 }

@@ -10,6 +10,7 @@
 #include "math/random.h"
 #include "render/light_material.h"
 #include "render/menu_pictures.h"
+#include "render/renderer.h"
 #include "render/shader_loader.h"
 #include "render/texture_registry.h"
 #include "shell/game_step.h"
@@ -28,10 +29,10 @@ void startUpForTitle(StartUpStepDone stepDone)
     // The only seeding: for the same player actions the games repeat from
     // run to run.
     seedRandom(g_game.random, 0);
-    createLightAndMaterials();
+    createLightAndMaterials(g_render.light, g_render.sceneMaterial, g_render.overlayMaterial);
     reportStartUpStep(stepDone, "keyboard, registry, light");
 
-    g_game.menu = std::make_unique<MenuState>(makeTitleMenu());
+    g_game.menu = std::make_unique<MenuState>(makeTitleMenu(g_render.resources.menu));
     reportStartUpStep(stepDone, "title picture");
     // The step GLUT's idle callback and the timers of the pace run.
     g_scheduler.step = idle;
@@ -51,9 +52,9 @@ void createGameObjects(StartUpStepDone stepDone)
     // The only seeding: for the same player actions the games repeat from
     // run to run.
     seedRandom(g_game.random, 0);
-    createLightAndMaterials();
+    createLightAndMaterials(g_render.light, g_render.sceneMaterial, g_render.overlayMaterial);
     reportStartUpStep(stepDone, "keyboard, registry, light");
 
-    g_game.menu = std::make_unique<MenuState>(makeMenu());
+    g_game.menu = std::make_unique<MenuState>(makeMenu(g_render.resources.menu));
     reportStartUpStep(stepDone, "menu pictures");
 }

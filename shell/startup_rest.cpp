@@ -6,7 +6,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "render/menu_pictures.h"
-#include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/shader_loader.h"
 #include "shell/shell_state.h"
 
@@ -30,7 +30,7 @@ bool startUpFinished()
 void loadOtherPicturesOfStartUp()
 {
     if (g_shell.startUpRest && g_game.menu) {
-        loadOtherMenuPictures(g_renderResources.menu);
+        loadOtherMenuPictures(g_render.resources.menu);
     }
 }
 
@@ -39,11 +39,11 @@ void finishStartUp(StartUpStepDone stepDone)
     if (!g_shell.startUpRest) {
         return;
     }
-    if (!g_renderResources.menu.otherPicturesLoaded) {
-        loadOtherMenuPictures(g_renderResources.menu);
+    if (!g_render.resources.menu.otherPicturesLoaded) {
+        loadOtherMenuPictures(g_render.resources.menu);
         reportStartUpStep(stepDone, "other menu pictures");
     }
     g_shell.startUpRest = false;
-    g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+    g_render.phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     reportStartUpStep(stepDone, "programs");
 }

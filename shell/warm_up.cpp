@@ -99,7 +99,7 @@ bool warmUpStep()
             // What it reports (a picture missing) is the game's to tell too.
             std::ostringstream held;
             std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
-            drawUnseenPlayFrame();
+            drawUnseenPlayFrame(g_game, FrameView{g_windowWidth, g_windowHeight}, g_render);
             std::cout.rdbuf(console);
             g_shell.warmUp.heldConsole += held.str();
             // The still title is drawn once more over the unseen frame's

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "actors/player.h"
+#include "game/game.h"
 #include "game/globals.h"
 #include "game/key_layout.h"
 #include "render/light_material.h"
@@ -84,7 +85,7 @@ void initGlew()
 
 void reshape(int width, int height)
 {
-    applyPlayPerspective(width, height, playAspect(width, height));
+    applyPlayPerspective(width, height, playAspect(width, height), g_game.settings);
     g_windowWidth = width;
     g_windowHeight = height;
     noteRestoreDone();

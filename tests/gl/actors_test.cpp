@@ -21,6 +21,7 @@
 #include "render/camera.h"
 #include "render/monster_model.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "shell/window.h"
 #include "support/capture.h"
@@ -101,7 +102,7 @@ void transform(const GLfloat m[16], float x, float y, float z, float out[3])
 TEST_F(Actors, ConstructingThePlayerStandsItInItsMazeAndLoadsNothing)
 {
     g_game.maze = std::make_unique<MazeGrid>(7, 7);
-    const std::int32_t before = g_textureRegistry->lastId;
+    const std::int32_t before = g_render.textures->lastId;
     const Player player(1.0f, 1.0f, g_game.maze.get());
     EXPECT_EQ(player.maze, g_game.maze.get());
     EXPECT_EQ(player.position.x, 1.0f);
@@ -114,7 +115,7 @@ TEST_F(Actors, ConstructingThePlayerStandsItInItsMazeAndLoadsNothing)
     EXPECT_FALSE(player.hit);
     // The heart and the blood are the game's, loaded once
     // (game_resources_test).
-    EXPECT_EQ(g_textureRegistry->lastId, before);
+    EXPECT_EQ(g_render.textures->lastId, before);
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -125,7 +126,7 @@ TEST_F(Actors, ApplyCameraLooksFromTheEyeAlongTheDirection)
     g_game.player->direction = Vector3f(1, 0, 0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    applyCamera();
+    applyCamera(g_game);
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     EXPECT_TRUE(drainGlErrors().empty());
@@ -164,7 +165,7 @@ TEST_F(Actors, PointerMotionInPlayTurnsTheViewAndRecentresFromTheSecondEventOn)
 
 TEST_F(Actors, ConstructingTheMonsterTakesItsBoundsFromTheModelAndLoadsNothing)
 {
-    const std::int32_t before = g_textureRegistry->lastId;
+    const std::int32_t before = g_render.textures->lastId;
     std::unique_ptr<Monster> monster;
     // A model one unit wide and deep, two high, standing on z = 0.
     const ObjBox box{-0.5f, 0.5f, -0.5f, 0.5f, 0.0f, 2.0f};
@@ -183,7 +184,7 @@ TEST_F(Actors, ConstructingTheMonsterTakesItsBoundsFromTheModelAndLoadsNothing)
     EXPECT_FLOAT_EQ(monster->drawnBox.minX, -0.4f);
     EXPECT_FLOAT_EQ(monster->drawnBox.maxZ, 1.6f);
     // The model and the skin are the game's, loaded once (game_resources_test).
-    EXPECT_EQ(g_textureRegistry->lastId, before);
+    EXPECT_EQ(g_render.textures->lastId, before);
     EXPECT_EQ(output.out, "");
     EXPECT_TRUE(drainGlErrors().empty());
 }
@@ -213,14 +214,14 @@ GLuint markerModel()
 // The game's model replaced by another for one test, then deleted and the
 // game's put back.
 struct ModelInPlace {
-    explicit ModelInPlace(GLuint list) : saved(g_renderResources.monsterList)
+    explicit ModelInPlace(GLuint list) : saved(g_render.resources.monsterList)
     {
-        g_renderResources.monsterList = list;
+        g_render.resources.monsterList = list;
     }
     ~ModelInPlace()
     {
-        glDeleteLists(g_renderResources.monsterList, 1);
-        g_renderResources.monsterList = saved;
+        glDeleteLists(g_render.resources.monsterList, 1);
+        g_render.resources.monsterList = saved;
     }
     ModelInPlace(const ModelInPlace&) = delete;
     ModelInPlace& operator=(const ModelInPlace&) = delete;
@@ -272,7 +273,7 @@ TEST_F(Actors, DrawMonsterStandsTheModelOnItsCellFacingItsHeading)
     for (const Vector3f& heading : {Vector3f(-1, 0, 0), Vector3f(1, 0, 0), Vector3f(0, 1, 0),
                                     Vector3f(0, -1, 0), Vector3f(-0.70711f, -0.70711f, 0)}) {
         g_game.monster->heading = heading;
-        const std::vector<FeedbackPrimitive> drawn = captureFeedback(drawMonster);
+        const std::vector<FeedbackPrimitive> drawn = captureFeedback([] { drawMonster(g_game, g_render); });
         // Where each corner must land: the model's -y turned onto the
         // heading, its +x onto the heading's left-to-right, scaled by 0.8.
         float expected[5][2];
@@ -311,12 +312,12 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
 {
     const GLuint program = samplerProgram();
     ASSERT_NE(program, 0u);
-    g_phongProgram = program;
+    g_render.phongProgram = program;
     glUseProgram(program); // as the maze drawing leaves it
     g_game.monster = std::make_unique<Monster>();
     std::optional<ModelInPlace> model(markerModel());
-    const std::int32_t skin = g_renderResources.monsterTexture;
-    g_renderResources.monsterTexture = loadTexture("data/cuir.jpg");
+    const std::int32_t skin = g_render.resources.monsterTexture;
+    g_render.resources.monsterTexture = loadTexture("data/cuir.jpg");
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -324,7 +325,7 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     GLfloat before[16], after[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, before);
     glEnable(GL_BLEND);
-    drawMonster();
+    drawMonster(g_game, g_render);
     EXPECT_TRUE(drainGlErrors().empty());
 
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
@@ -335,7 +336,8 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     EXPECT_EQ(unit, GL_TEXTURE0);
-    EXPECT_EQ(static_cast<unsigned>(bound), g_textureRegistry->textures.at(g_renderResources.monsterTexture));
+    EXPECT_EQ(static_cast<unsigned>(bound),
+              g_render.textures->textures.at(g_render.resources.monsterTexture));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i) {
@@ -343,13 +345,13 @@ TEST_F(Actors, DrawMonsterLeavesBlendOffNoProgramAndTheMatrixAsItWas)
     }
 
     model.reset();
-    const unsigned int gameModel = std::exchange(g_renderResources.monsterList, 0u);
-    drawMonster(); // with no model it draws nothing, still cleanly
-    g_renderResources.monsterList = gameModel;
+    const unsigned int gameModel = std::exchange(g_render.resources.monsterList, 0u);
+    drawMonster(g_game, g_render); // with no model it draws nothing, still cleanly
+    g_render.resources.monsterList = gameModel;
     EXPECT_TRUE(drainGlErrors().empty());
-    releaseTexture(g_renderResources.monsterTexture);
-    g_renderResources.monsterTexture = skin;
+    releaseTexture(g_render.resources.monsterTexture);
+    g_render.resources.monsterTexture = skin;
     glDeleteProgram(program);
-    g_phongProgram = 0;
+    g_render.phongProgram = 0;
     glLoadIdentity();
 }

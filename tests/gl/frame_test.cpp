@@ -15,6 +15,7 @@
 #include "maze/maze_grid.h"
 #include "render/hud.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "shell/clock.h"
 #include "shell/display.h"
 #include "shell/window.h"
@@ -273,10 +274,10 @@ TEST_F(Frame, AMonsterStandingOnThePlayerIsNotDrawnAroundTheEyeButIsOnceItStepsA
     g_game.monster->heading = Vector3f(-1.0f, 0.0f, 0.0f);
     // The frame of the same moment with no monster model at all.
     const auto withoutModel = [] {
-        const unsigned int model = g_renderResources.monsterList;
-        g_renderResources.monsterList = 0;
+        const unsigned int model = g_render.resources.monsterList;
+        g_render.resources.monsterList = 0;
         display();
-        g_renderResources.monsterList = model;
+        g_render.resources.monsterList = model;
         return shownFrame();
     };
 

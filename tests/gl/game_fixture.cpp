@@ -12,6 +12,7 @@
 #include "math/random.h"
 #include "maze/collision.h"
 #include "maze/maze_grid.h"
+#include "render/renderer.h"
 #include "render/shader_loader.h"
 #include "shell/clock.h"
 #include "shell/game_step.h"
@@ -56,14 +57,14 @@ void GameTest::SetUp()
     createGameObjects();
     *g_keyboard = KeyboardState{};
     // Built once for all the tests: start-up's programs cost a compile each.
-    if (g_phongProgram == 0) {
-        g_phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
+    if (g_render.phongProgram == 0) {
+        g_render.phongProgram = createProgram("data/phong_ps.txt", "data/phong_vs.txt");
     }
     setRandomSource(g_game.random, scriptedRandom);
     // Frames that are compared must not depend on how busy the machine is:
     // the scene is drawn at the whole window unless a test says otherwise.
-    g_renderScale = RenderScale{};
-    g_renderScale.fixed = true;
+    g_render.scale = RenderScale{};
+    g_render.scale.fixed = true;
     g_scheduler.pacer = FramePacer{};
     g_scheduler.step = idle;
     // Every test plays with the game's own settings and keeps none.

@@ -27,6 +27,7 @@
 #include "game/menu.h"
 #include "maze/maze_grid.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "shell/display.h"
 #include "support/capture.h"
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 int liveTextures()
 {
     GLuint highest = 0;
-    for (const auto& entry : g_textureRegistry->textures) {
+    for (const auto& entry : g_render.textures->textures) {
         highest = std::max(highest, entry.second);
     }
     int live = 0;
@@ -50,7 +51,7 @@ int liveTextures()
     return live;
 }
 
-std::vector<std::int32_t> gameTextures(const RenderResources& r = g_renderResources)
+std::vector<std::int32_t> gameTextures(const RenderResources& r = g_render.resources)
 {
     return {r.wallTexture,  r.floorTexture, r.parchmentTexture, r.brickTexture,
             r.heartTexture, r.bloodTexture, r.monsterTexture};
@@ -89,7 +90,7 @@ class GameResources : public GameTest {
         out.close();
         whiteTexture = loadTexture(white.string());
         ASSERT_GT(whiteTexture, 0);
-        g_textureRegistry->reported.clear();
+        g_render.textures->reported.clear();
     }
     void TearDown() override
     {
@@ -223,20 +224,20 @@ TEST_F(GameResources, TwoHundredGamesHoldNoMoreTexturesThanOne)
         ASSERT_NE(g_game.maze, nullptr);
         const std::vector<std::int32_t> current = gameTextures();
         for (const std::int32_t id : current) {
-            ASSERT_EQ(g_textureRegistry->textures.count(id), 1u) << "game " << game;
+            ASSERT_EQ(g_render.textures->textures.count(id), 1u) << "game " << game;
         }
         if (game == 1) {
             live = liveTextures();
-            entries = g_textureRegistry->textures.size();
-            lastAfterFirst = g_textureRegistry->lastId;
+            entries = g_render.textures->textures.size();
+            lastAfterFirst = g_render.textures->lastId;
             first = current;
         }
         // Every game draws with the pictures loaded once, and loads none.
         ASSERT_EQ(current, first) << "game " << game;
-        ASSERT_EQ(g_textureRegistry->lastId, lastAfterFirst) << "game " << game << " loaded a picture";
+        ASSERT_EQ(g_render.textures->lastId, lastAfterFirst) << "game " << game << " loaded a picture";
     }
     EXPECT_EQ(liveTextures(), live);
-    EXPECT_EQ(g_textureRegistry->textures.size(), entries);
+    EXPECT_EQ(g_render.textures->textures.size(), entries);
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -244,16 +245,16 @@ TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
 {
     g_game.menu->screen = SCREEN_GAME_OVER;
     display();
-    const std::int32_t play = g_renderResources.menu.playTexture;
+    const std::int32_t play = g_render.resources.menu.playTexture;
     g_game.menu->screen = SCREEN_PLAY;
-    g_renderResources.menu.playTexture = whiteTexture;
+    g_render.resources.menu.playTexture = whiteTexture;
     display();
     const std::vector<unsigned char> plain = shownFrame();
 
     g_game.menu->screen = SCREEN_GAME_OVER;
     display(); // the game-over picture is the one bound last
     g_game.menu->screen = SCREEN_PLAY;
-    g_renderResources.menu.playTexture = -1; // as a failed load leaves it
+    g_render.resources.menu.playTexture = -1; // as a failed load leaves it
     const CapturedOutput output = captureOutput([] {
         for (int frame = 0; frame < 5; ++frame) {
             display();
@@ -261,7 +262,7 @@ TEST_F(GameResources, AnUnreadableMenuPictureShowsPlainAndIsReportedOnce)
     });
     EXPECT_LT(difference(shownFrame(), plain), 0.5);
     EXPECT_EQ(output.out, "Identifiant inexistant : -1\n");
-    g_renderResources.menu.playTexture = play;
+    g_render.resources.menu.playTexture = play;
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -270,7 +271,7 @@ TEST_F(GameResources, UnreadableMazePicturesShowPlainSurfacesNotTheHeart)
     tap(' ');
     g_game.monster->position = Vector3f(5.0f, 5.0f, 0.0f);
     g_game.monster->target = g_game.monster->position;
-    RenderResources& maze = g_renderResources;
+    RenderResources& maze = g_render.resources;
     const std::int32_t saved[] = {maze.wallTexture, maze.floorTexture, maze.brickTexture};
 
     maze.wallTexture = maze.floorTexture = maze.brickTexture = whiteTexture;
@@ -298,7 +299,7 @@ TEST_F(GameResources, UnreadableMazePicturesShowPlainSurfacesNotTheHeart)
 TEST_F(GameResources, TheGamesPicturesAndModelLoadOnceInTheirOrder)
 {
     RenderResources resources;
-    const std::int32_t before = g_textureRegistry->lastId;
+    const std::int32_t before = g_render.textures->lastId;
     const CapturedOutput output = captureOutput([&] { loadGameResources(resources); });
     const char* const files[] = {"data/wall.png",  "data/sol.png",  "data/parchemin.png", "data/brick.png",
                                  "data/coeur.png", "data/sang.png", "data/cuir.jpg"};
@@ -315,7 +316,7 @@ TEST_F(GameResources, TheGamesPicturesAndModelLoadOnceInTheirOrder)
 
     const CapturedOutput again = captureOutput([&] { loadGameResources(resources); });
     EXPECT_EQ(again.out, "");
-    EXPECT_EQ(g_textureRegistry->lastId, before + static_cast<std::int32_t>(ids.size()));
+    EXPECT_EQ(g_render.textures->lastId, before + static_cast<std::int32_t>(ids.size()));
     EXPECT_EQ(gameTextures(resources), ids);
     for (const std::int32_t id : ids) {
         releaseTexture(id);

@@ -23,6 +23,7 @@
 #include "render/maze_draw.h"
 #include "render/maze_lists.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/shader_loader.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
@@ -118,21 +119,21 @@ class MazeDraw : public ::testing::Test {
         g_game.maze = std::make_unique<MazeGrid>(7, 7);
         // The game's pictures, once for the process; the maze's lists.
         captureOutput([] {
-            loadGameResources();
+            loadGameResources(g_render.resources);
             generateMaze();
-            buildMazeLists(*g_game.maze);
+            buildMazeLists(g_render.mazeLists, *g_game.maze);
         });
-        g_phongProgram = phongProgram();
+        g_render.phongProgram = phongProgram();
         drainGlErrors();
     }
     void TearDown() override
     {
-        releaseMazeLists(g_mazeLists);
+        releaseMazeLists(g_render.mazeLists);
         g_game.maze.reset();
-        if (g_phongProgram != 0) {
-            glDeleteProgram(g_phongProgram);
+        if (g_render.phongProgram != 0) {
+            glDeleteProgram(g_render.phongProgram);
         }
-        g_phongProgram = 0;
+        g_render.phongProgram = 0;
         setRandomSource(g_game.random, nullptr);
         seedRandom(g_game.random, 0);
     }
@@ -142,13 +143,13 @@ class MazeDraw : public ::testing::Test {
 
 TEST_F(MazeDraw, GenerationFillsTheGridAndTheRendererCompilesThreeLists)
 {
-    const std::int32_t before = g_textureRegistry->lastId;
+    const std::int32_t before = g_render.textures->lastId;
     g_draws = 0;
     setRandomSource(g_game.random, countingSource);
     g_game.maze = std::make_unique<MazeGrid>(7, 7);
     const CapturedOutput out = captureOutput([] {
         generateMaze();
-        buildMazeLists(*g_game.maze);
+        buildMazeLists(g_render.mazeLists, *g_game.maze);
     });
     EXPECT_TRUE(drainGlErrors().empty());
     const MazeGrid& m = *g_game.maze;
@@ -161,10 +162,10 @@ TEST_F(MazeDraw, GenerationFillsTheGridAndTheRendererCompilesThreeLists)
 
     // The pictures are the game's, loaded once (game_resources_test): a new
     // maze reads none.
-    EXPECT_EQ(g_textureRegistry->lastId, before);
+    EXPECT_EQ(g_render.textures->lastId, before);
     EXPECT_EQ(out.out, "");
 
-    const MazeDisplayLists& lists = g_mazeLists;
+    const MazeDisplayLists& lists = g_render.mazeLists;
     for (GLuint list : {lists.wallList, lists.floorList, lists.pillarList}) {
         EXPECT_TRUE(glIsList(list));
     }
@@ -175,7 +176,7 @@ TEST_F(MazeDraw, GenerationFillsTheGridAndTheRendererCompilesThreeLists)
 
 TEST_F(MazeDraw, ReleasingDeletesEveryListOfTheMaze)
 {
-    MazeDisplayLists& m = g_mazeLists;
+    MazeDisplayLists& m = g_render.mazeLists;
     m.mapList = glGenLists(1);
     glNewList(m.mapList, GL_COMPILE);
     glEndList();
@@ -196,8 +197,8 @@ TEST_F(MazeDraw, ReleasingDeletesEveryListOfTheMaze)
 
 TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProgram)
 {
-    ASSERT_NE(g_phongProgram, 0u);
-    ASSERT_TRUE(g_textureRegistry->textures.count(g_renderResources.brickTexture));
+    ASSERT_NE(g_render.phongProgram, 0u);
+    ASSERT_TRUE(g_render.textures->textures.count(g_render.resources.brickTexture));
     glEnable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
@@ -206,14 +207,14 @@ TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProg
     glTexCoord2f(0.25f, 0.75f);
     glNormal3f(0, 0, 1);
     glActiveTexture(GL_TEXTURE1);
-    drawMaze();
+    drawMaze(g_game, g_render);
     EXPECT_TRUE(drainGlErrors().empty());
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
     // The brick, though the floor is drawn after the pillars.
     EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-              g_textureRegistry->textures.at(g_renderResources.brickTexture));
+              g_render.textures->textures.at(g_render.resources.brickTexture));
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
@@ -241,31 +242,31 @@ TEST_F(MazeDraw, DrawingLeavesWhatThePillarsLeaveTheirTextureCoordinateAndNoProg
 
 TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
 {
-    ASSERT_NE(g_phongProgram, 0u);
-    const GLint location = glGetUniformLocation(g_phongProgram, "shadTexture");
+    ASSERT_NE(g_render.phongProgram, 0u);
+    const GLint location = glGetUniformLocation(g_render.phongProgram, "shadTexture");
     ASSERT_GE(location, 0);
-    glUseProgram(g_phongProgram);
+    glUseProgram(g_render.phongProgram);
     glUniform1i(location, 3);
     glUseProgram(0);
 
-    recordingCalls([] { drawMaze(); });
+    recordingCalls([] { drawMaze(g_game, g_render); });
     EXPECT_TRUE(drainGlErrors().empty());
     // Per surface: the sampler binding makes the program current and releases
     // it, then drawMaze makes it current for the list and releases it again.
-    const auto& textures = g_textureRegistry->textures;
+    const auto& textures = g_render.textures->textures;
     // Walls, pillars, then floor and ceiling: each surface hides the later ones.
-    const std::int32_t order[] = {g_renderResources.wallTexture, g_renderResources.brickTexture,
-                                  g_renderResources.floorTexture};
+    const std::int32_t order[] = {g_render.resources.wallTexture, g_render.resources.brickTexture,
+                                  g_render.resources.floorTexture};
     ASSERT_EQ(g_useCalls.size(), 12u);
     int madeCurrent = 0;
     for (int s = 0; s < 3; ++s) {
         const UseCall* c = &g_useCalls[4 * s];
-        EXPECT_EQ(c[0].program, g_phongProgram);
+        EXPECT_EQ(c[0].program, g_render.phongProgram);
         EXPECT_EQ(c[1].program, 0u);
-        EXPECT_EQ(c[2].program, g_phongProgram);
+        EXPECT_EQ(c[2].program, g_render.phongProgram);
         EXPECT_EQ(c[3].program, 0u);
         EXPECT_EQ(static_cast<GLuint>(c[2].texture), textures.at(order[s])) << "surface " << s;
-        madeCurrent += c[2].program == g_phongProgram;
+        madeCurrent += c[2].program == g_render.phongProgram;
     }
     EXPECT_EQ(madeCurrent, 3);
     ASSERT_EQ(g_uniformCalls.size(), 3u);
@@ -274,7 +275,7 @@ TEST_F(MazeDraw, EachListIsDrawnWithTheProgramCurrentAndItsOwnTexture)
         EXPECT_EQ(value, 0);
     }
     GLint sampler = -1;
-    glGetUniformiv(g_phongProgram, location, &sampler);
+    glGetUniformiv(g_render.phongProgram, location, &sampler);
     EXPECT_EQ(sampler, 0);
 }
 
@@ -287,12 +288,13 @@ TEST_F(MazeDraw, AllThreeListsReachTheScreenWhateverTheProgram)
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
     size_t separate = 0;
-    for (GLuint list : {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList}) {
+    for (GLuint list :
+         {g_render.mazeLists.wallList, g_render.mazeLists.floorList, g_render.mazeLists.pillarList}) {
         separate += captureFeedback([&] { glCallList(list); }).size();
     }
-    for (GLuint program : {g_phongProgram, 0u}) {
-        g_phongProgram = program;
-        const size_t together = captureFeedback([] { drawMaze(); }).size();
+    for (GLuint program : {g_render.phongProgram, 0u}) {
+        g_render.phongProgram = program;
+        const size_t together = captureFeedback([] { drawMaze(g_game, g_render); }).size();
         EXPECT_EQ(together, separate) << "program " << program;
         EXPECT_TRUE(drainGlErrors().empty());
         EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
@@ -304,7 +306,7 @@ TEST_F(MazeDraw, WithoutGl20TheListsAreCalledAndNoProgramIsTouched)
     glDisable(GL_CULL_FACE);
     const GLboolean saved = __GLEW_VERSION_2_0;
     __GLEW_VERSION_2_0 = GL_FALSE;
-    recordingCalls([] { drawMaze(); });
+    recordingCalls([] { drawMaze(g_game, g_render); });
     __GLEW_VERSION_2_0 = saved;
     EXPECT_TRUE(g_useCalls.empty());
     EXPECT_TRUE(g_uniformCalls.empty());
@@ -315,7 +317,7 @@ TEST_F(MazeDraw, WithoutGl20TheListsAreCalledAndNoProgramIsTouched)
 TEST_F(MazeDraw, NoMazeDrawsNothing)
 {
     g_game.maze.reset();
-    recordingCalls([] { drawMaze(); });
+    recordingCalls([] { drawMaze(g_game, g_render); });
     EXPECT_TRUE(g_useCalls.empty());
     EXPECT_TRUE(drainGlErrors().empty());
 }
@@ -325,12 +327,12 @@ TEST_F(MazeDraw, NoMazeDrawsNothing)
 // them all.
 TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
 {
-    ASSERT_NE(g_phongProgram, 0u);
+    ASSERT_NE(g_render.phongProgram, 0u);
     glViewport(0, 0, 800, 600);
     obliqueView();
     glCullFace(GL_BACK);
     glEnable(GL_CULL_FACE);
-    const size_t whole = captureFeedback([] { drawMaze(); }).size();
+    const size_t whole = captureFeedback([] { drawMaze(g_game, g_render); }).size();
     const struct {
         float x, y;
         bool all;
@@ -338,7 +340,7 @@ TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
     for (const auto& eye : eyes) {
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE1);
-        const size_t seen = captureFeedback([&] { drawMazeSeenFrom(eye.x, eye.y); }).size();
+        const size_t seen = captureFeedback([&] { drawMazeSeenFrom(g_game, g_render, eye.x, eye.y); }).size();
         if (eye.all) {
             EXPECT_EQ(seen, whole);
         } else {
@@ -350,7 +352,7 @@ TEST_F(MazeDraw, SeenFromAnEyeSendsWhatItSeesAndLeavesTheWholeMazesState)
         EXPECT_FALSE(glIsEnabled(GL_BLEND));
         EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
         EXPECT_EQ(static_cast<GLuint>(integer(GL_TEXTURE_BINDING_2D)),
-                  g_textureRegistry->textures.at(g_renderResources.brickTexture));
+                  g_render.textures->textures.at(g_render.resources.brickTexture));
         EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
         const Quad last = pillarQuads(*g_game.maze).back();
         GLfloat coordinate[4];

@@ -17,6 +17,7 @@
 #include "render/map_view.h"
 #include "render/maze_lists.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
@@ -46,7 +47,7 @@ class MazeMap : public ::testing::Test {
         initBorder(*g_game.maze);
         carveMaze(*g_game.maze, g_game.random);
         buildCollisionGrid(*g_game.maze);
-        captureOutput([] { g_renderResources.parchmentTexture = loadTexture("data/parchemin.png"); });
+        captureOutput([] { g_render.resources.parchmentTexture = loadTexture("data/parchemin.png"); });
         // The game's overlay: one unit per pixel, mirrored, model-view identity.
         glViewport(0, 0, 800, 600);
         glMatrixMode(GL_PROJECTION);
@@ -60,8 +61,8 @@ class MazeMap : public ::testing::Test {
     }
     void TearDown() override
     {
-        if (g_game.maze && g_mazeLists.mapList != 0) {
-            glDeleteLists(g_mazeLists.mapList, 1);
+        if (g_game.maze && g_render.mazeLists.mapList != 0) {
+            glDeleteLists(g_render.mazeLists.mapList, 1);
         }
         g_game.maze.reset();
         seedRandom(g_game.random, 0);
@@ -82,13 +83,13 @@ float overlayY(const FeedbackVertex& v)
 
 TEST_F(MazeMap, ParchmentAndOutlineLandWhereTheOverlayExpects)
 {
-    const GLuint list = rebuildMapList();
-    EXPECT_EQ(list, g_mazeLists.mapList);
+    const GLuint list = rebuildMapList(g_game, g_render.mazeLists);
+    EXPECT_EQ(list, g_render.mazeLists.mapList);
     ASSERT_TRUE(glIsList(list));
     EXPECT_TRUE(drainGlErrors().empty());
 
-    const auto prims =
-        captureFeedback([] { drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
+    const auto prims = captureFeedback(
+        [] { drawMap(g_game, g_render, Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(4, 1, 0)); });
     EXPECT_TRUE(drainGlErrors().empty());
     // The parchment first: one quad (two triangles from Mesa), 144..656 by 44..556.
     // Parchment, outline, the monster's two diagonals and the player's arrow
@@ -159,8 +160,8 @@ TEST_F(MazeMap, TheMonsterStandingOnThePlayerLeavesTheArrowSeen)
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    rebuildMapList();
-    drawMap(Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(2, 3, 0));
+    rebuildMapList(g_game, g_render.mazeLists);
+    drawMap(g_game, g_render, Vector3f(2, 3, 0), Vector3f(1, 0, 0), Vector3f(2, 3, 0));
     EXPECT_TRUE(drainGlErrors().empty());
     // The cell's centre (2.5, 3.5) in maze units, seen through the mirrored
     // overlay: from the window's bottom left, x = 800 - 240 - 2.5 k and
@@ -179,9 +180,9 @@ TEST_F(MazeMap, TheMonsterStandingOnThePlayerLeavesTheArrowSeen)
 
 TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
 {
-    rebuildMapList();
+    rebuildMapList(g_game, g_render.mazeLists);
     const GLint depth = integer(GL_MODELVIEW_STACK_DEPTH);
-    glCallList(g_mazeLists.mapList);
+    glCallList(g_render.mazeLists.mapList);
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth + 1);
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -194,7 +195,7 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
     glPopMatrix();
 
     glEnable(GL_BLEND);
-    drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(3, 3, 0));
+    drawMap(g_game, g_render, Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(3, 3, 0));
     EXPECT_TRUE(drainGlErrors().empty());
     EXPECT_EQ(integer(GL_MODELVIEW_STACK_DEPTH), depth);
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -217,18 +218,18 @@ TEST_F(MazeMap, TheListLeavesTheMazeTransformPushedAndDrawMapPopsIt)
 
 TEST_F(MazeMap, OpeningTwiceLeavesOneListShowingTheCellsFoundMeanwhile)
 {
-    const GLuint first = rebuildMapList();
+    const GLuint first = rebuildMapList(g_game, g_render.mazeLists);
     EXPECT_TRUE(isWalkable(*g_game.maze, 3.5f, 3.5f)); // the player stands in (3, 3)
-    const GLuint second = rebuildMapList();
+    const GLuint second = rebuildMapList(g_game, g_render.mazeLists);
     EXPECT_TRUE(drainGlErrors().empty());
-    EXPECT_EQ(g_mazeLists.mapList, second);
+    EXPECT_EQ(g_render.mazeLists.mapList, second);
     EXPECT_TRUE(glIsList(second));
     if (first != second) {
         EXPECT_FALSE(glIsList(first));
     }
     // The discovered cell adds its walls: more than the outline's 20 lines.
-    const auto prims =
-        captureFeedback([] { drawMap(Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
+    const auto prims = captureFeedback(
+        [] { drawMap(g_game, g_render, Vector3f(3, 3, 0), Vector3f(0, 1, 0), Vector3f(1, 1, 0)); });
     const int walls = 4 - [] {
         const std::uint8_t v = g_game.maze->cells[3 * 7 + 3];
         int open = 0;
@@ -247,7 +248,7 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
         std::size_t count = 99;
         const CapturedOutput out = captureOutput([&] {
             count = captureFeedback([] {
-                        drawMap(Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(2, 2, 0));
+                        drawMap(g_game, g_render, Vector3f(1, 1, 0), Vector3f(1, 0, 0), Vector3f(2, 2, 0));
                     }).size();
         });
         EXPECT_EQ(count, 0u) << why;
@@ -256,13 +257,13 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
         EXPECT_TRUE(drainGlErrors().empty()) << why;
     };
     drawNothing("never opened"); // mapList 0
-    g_mazeLists.mapList = rebuildMapList();
-    glDeleteLists(g_mazeLists.mapList, 1);
+    g_render.mazeLists.mapList = rebuildMapList(g_game, g_render.mazeLists);
+    glDeleteLists(g_render.mazeLists.mapList, 1);
     drawNothing("name no longer a list");
-    g_mazeLists.mapList = 0;
+    g_render.mazeLists.mapList = 0;
     g_game.maze.reset();
     drawNothing("no maze");
-    EXPECT_EQ(rebuildMapList(), 0u);
+    EXPECT_EQ(rebuildMapList(g_game, g_render.mazeLists), 0u);
     EXPECT_TRUE(drainGlErrors().empty());
 }
 

@@ -12,6 +12,7 @@
 #include "game/menu.h"
 #include "render/menu_pictures.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 
@@ -37,7 +38,7 @@ class MenuPictures : public GameTest {
   protected:
     void TearDown() override
     {
-        captureOutput([] { loadMenuPictures(g_renderResources.menu, Language::French); });
+        captureOutput([] { loadMenuPictures(g_render.resources.menu, Language::French); });
         GameTest::TearDown();
     }
 };
@@ -53,7 +54,7 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         for (int picture = 0; picture < MENU_PICTURES; ++picture) {
-            const std::int32_t id = menuPicture(g_renderResources.menu, picture, c.width, c.height);
+            const std::int32_t id = menuPicture(g_render.resources.menu, picture, c.width, c.height);
             ASSERT_TRUE(textureLoaded(id)) << picture;
             const Bound b = boundPicture(id);
             const int scale = c.pictureWidth / 800;
@@ -73,16 +74,16 @@ TEST_F(MenuPictures, EachWindowSizeShowsThePictureOfItsSize)
 
 TEST_F(MenuPictures, AnotherLanguageReplacesBothSizesWithoutKeepingTheOldOnes)
 {
-    const std::int32_t frenchSmall = g_renderResources.menu.playTexture;
-    const std::int32_t frenchSharp = menuPicture(g_renderResources.menu, SCREEN_PLAY, 1600, 1200);
+    const std::int32_t frenchSmall = g_render.resources.menu.playTexture;
+    const std::int32_t frenchSharp = menuPicture(g_render.resources.menu, SCREEN_PLAY, 1600, 1200);
     ASSERT_TRUE(textureLoaded(frenchSharp));
     const CapturedOutput output =
-        captureOutput([] { loadMenuPictures(g_renderResources.menu, Language::English); });
+        captureOutput([] { loadMenuPictures(g_render.resources.menu, Language::English); });
     EXPECT_EQ(output.out, "");
-    EXPECT_EQ(g_renderResources.menu.language, Language::English);
+    EXPECT_EQ(g_render.resources.menu.language, Language::English);
     EXPECT_FALSE(textureLoaded(frenchSmall)) << "the French pictures are released";
     EXPECT_FALSE(textureLoaded(frenchSharp));
-    EXPECT_TRUE(textureLoaded(g_renderResources.menu.playTexture));
-    EXPECT_TRUE(textureLoaded(menuPicture(g_renderResources.menu, SCREEN_PLAY, 1600, 1200)));
-    EXPECT_EQ(boundPicture(menuPicture(g_renderResources.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
+    EXPECT_TRUE(textureLoaded(g_render.resources.menu.playTexture));
+    EXPECT_TRUE(textureLoaded(menuPicture(g_render.resources.menu, SCREEN_PLAY, 1600, 1200)));
+    EXPECT_EQ(boundPicture(menuPicture(g_render.resources.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
 }

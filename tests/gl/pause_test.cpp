@@ -23,6 +23,7 @@
 #include "maze/maze_grid.h"
 #include "render/pause_screen.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -260,7 +261,7 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
     // alpha: clear outside the pane's rounded edge.
     const std::vector<unsigned char> panelPicture = [] {
         std::vector<unsigned char> texels(static_cast<size_t>(PAUSE_PANEL_WIDTH) * PAUSE_PANEL_HEIGHT * 4);
-        bindTexture(g_renderResources.menu.pauseTexture);
+        bindTexture(g_render.resources.menu.pauseTexture);
         GLint width = 0, height = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
@@ -339,8 +340,8 @@ TEST_F(Pause, ThePausedFrameIsThePlayFrameDarkenedUnderThePanel)
 TEST_F(Pause, WithoutItsPictureThePauseIsTheDarkenedFrameWithNoPanel)
 {
     // As when data/menuPause.png is missing or broken: the load failed.
-    releaseTexture(g_renderResources.menu.pauseTexture);
-    g_renderResources.menu.pauseTexture = -1;
+    releaseTexture(g_render.resources.menu.pauseTexture);
+    g_render.resources.menu.pauseTexture = -1;
     startPlay();
     display();
     const std::vector<unsigned char> play = shownFrame(800, 600);

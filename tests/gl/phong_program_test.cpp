@@ -25,6 +25,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
+#include "render/renderer.h"
 #include "render/shader_loader.h"
 #include "shell/display.h"
 #include "support/play_view.h"
@@ -76,7 +77,7 @@ class PhongProgram : public GameTest {
         char pattern[] = "/tmp/mirevault-phong-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
-        gameProgram = g_phongProgram;
+        gameProgram = g_render.phongProgram;
         // A fixed play frame: the fixture's maze, seen down its longest
         // corridor with the monster standing at the far end.
         tap(' ');
@@ -86,7 +87,7 @@ class PhongProgram : public GameTest {
     }
     void TearDown() override
     {
-        g_phongProgram = gameProgram;
+        g_render.phongProgram = gameProgram;
         if (std::getenv("MIREVAULT_KEEP_FRAMES")) {
             std::printf("frames kept in %s\n", dir.c_str());
         } else {
@@ -98,7 +99,7 @@ class PhongProgram : public GameTest {
     // The play frame drawn through display with the given program.
     std::vector<unsigned char> frameWith(GLuint program, const std::string& name)
     {
-        g_phongProgram = program;
+        g_render.phongProgram = program;
         display();
         std::vector<unsigned char> pixels(static_cast<size_t>(WIDTH) * HEIGHT * 3);
         glReadBuffer(GL_BACK);

@@ -17,6 +17,7 @@
 #include "game/menu.h"
 #include "game/render_scale.h"
 #include "maze/map_segments.h"
+#include "render/renderer.h"
 #include "render/scene_target.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -40,8 +41,8 @@ class RenderScaleFrames : public GameTest {
 
     Frame drawAt(int tenths)
     {
-        g_renderScale.tenths = tenths;
-        g_renderScale.fixed = true;
+        g_render.scale.tenths = tenths;
+        g_render.scale.fixed = true;
         reshape(800, 600);
         display();
         EXPECT_TRUE(drainGlErrors().empty()) << "at " << tenths << " tenths";
@@ -59,7 +60,7 @@ Frame readSceneTarget(int width, int height)
 {
     Frame target{width, height, std::vector<unsigned char>(static_cast<size_t>(width) * height * 3)};
     std::vector<unsigned char> rows(target.rgb.size());
-    glBindTexture(GL_TEXTURE_2D, sceneTargetTexture());
+    glBindTexture(GL_TEXTURE_2D, sceneTargetTexture(g_render.sceneTarget));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
     for (int y = 0; y < height; ++y) {
@@ -89,7 +90,7 @@ TEST_F(RenderScaleFrames, AtHalfScaleTheSceneIsStretchedFromAQuarterOfThePixels)
     const Frame full = drawAt(FULL_SCALE_TENTHS);
     const Frame frame = drawAt(LEAST_SCALE_TENTHS);
     GLint width = 0, height = 0;
-    glBindTexture(GL_TEXTURE_2D, sceneTargetTexture());
+    glBindTexture(GL_TEXTURE_2D, sceneTargetTexture(g_render.sceneTarget));
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
     ASSERT_EQ(width, 400);
@@ -191,19 +192,19 @@ TEST_F(RenderScaleFrames, TheHeartsAndTheMapStayAtTheWindowsResolution)
 TEST_F(RenderScaleFrames, AFollowingScaleStartsFromTheWindowAndStaysWholeWhileTheBudgetHolds)
 {
     // Frames of this test window at 800 x 600 fit any budget of a second.
-    g_renderScale.fixed = false;
+    g_render.scale.fixed = false;
     g_scheduler.pacer.periodMs = 1000.0;
     for (int i = 0; i < 3 * SCALE_HISTORY_FRAMES; ++i) {
         display();
     }
-    EXPECT_EQ(g_renderScale.tenths, FULL_SCALE_TENTHS);
-    EXPECT_FALSE(g_renderScale.history.empty());
+    EXPECT_EQ(g_render.scale.tenths, FULL_SCALE_TENTHS);
+    EXPECT_FALSE(g_render.scale.history.empty());
     // A budget no frame can hold brings the scene down to half, a tenth at
     // a time, and never below.
     g_scheduler.pacer.periodMs = 0.001;
     for (int i = 0; i < 10 * SCALE_HOLD_FRAMES; ++i) {
         display();
     }
-    EXPECT_EQ(g_renderScale.tenths, LEAST_SCALE_TENTHS);
+    EXPECT_EQ(g_render.scale.tenths, LEAST_SCALE_TENTHS);
     EXPECT_TRUE(drainGlErrors().empty());
 }

@@ -16,6 +16,7 @@
 #include "path/path_search.h"
 #include "render/maze_lists.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "shell/clock.h"
 #include "shell/display.h"
 #include "shell/game_step.h"
@@ -108,7 +109,7 @@ TEST_F(GameTest, SpaceOnPlayStartsAGameWithoutTogglingTheMap)
     step();
     tap(' ');
     EXPECT_TRUE(g_game.mapView);
-    EXPECT_NE(g_mazeLists.mapList, 0u);
+    EXPECT_NE(g_render.mazeLists.mapList, 0u);
     tap(' ');
     EXPECT_FALSE(g_game.mapView);
 }
@@ -517,8 +518,8 @@ TEST_F(GameTest, TheItemThenTheGoalAreNeverThePlayersCell)
     ASSERT_TRUE(g_game.itemCarried);
     EXPECT_EQ(g_game.goalCellX, 1);
     EXPECT_EQ(g_game.goalCellY, 5);
-    EXPECT_NE(g_mazeLists.pathList, 0u);
-    EXPECT_TRUE(glIsList(g_mazeLists.pathList));
+    EXPECT_NE(g_render.mazeLists.pathList, 0u);
+    EXPECT_TRUE(glIsList(g_render.mazeLists.pathList));
 
     g_game.player->position = Vector3f(1.0f, 4.6f, 0.0f);
     g_game.monster->position = Vector3f(5.0f, 1.0f, 0.0f);
@@ -591,23 +592,25 @@ TEST_F(GameTest, StartingANewGameReleasesThePreviousGamesLists)
 {
     tap(' ');
     tap(' '); // the map view, so that the maze has a map list too
-    const std::vector<unsigned> first = {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList,
-                                         g_mazeLists.mapList, g_renderResources.monsterList};
+    const std::vector<unsigned> first = {g_render.mazeLists.wallList, g_render.mazeLists.floorList,
+                                         g_render.mazeLists.pillarList, g_render.mazeLists.mapList,
+                                         g_render.resources.monsterList};
     for (unsigned list : first) {
         ASSERT_TRUE(glIsList(list)) << list;
     }
     g_game.menu->shown = true;
     g_game.menu->screen = SCREEN_WIN;
     tap(' ');
-    const std::vector<unsigned> second = {g_mazeLists.wallList, g_mazeLists.floorList, g_mazeLists.pillarList,
-                                          g_mazeLists.mapList, g_renderResources.monsterList};
+    const std::vector<unsigned> second = {g_render.mazeLists.wallList, g_render.mazeLists.floorList,
+                                          g_render.mazeLists.pillarList, g_render.mazeLists.mapList,
+                                          g_render.resources.monsterList};
     for (unsigned list : first) {
         const bool reused = std::find(second.begin(), second.end(), list) != second.end();
         EXPECT_TRUE(reused || !glIsList(list)) << "list " << list << " of the first game still exists";
     }
     // The map view stayed on: the new maze has its own map list already.
     EXPECT_TRUE(g_game.mapView);
-    EXPECT_TRUE(glIsList(g_mazeLists.mapList));
+    EXPECT_TRUE(glIsList(g_render.mazeLists.mapList));
     EXPECT_TRUE(drainGlErrors().empty());
 }
 

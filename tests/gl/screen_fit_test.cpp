@@ -27,6 +27,7 @@
 #include "game/screen_layout.h"
 #include "maze/maze_grid.h"
 #include "render/render_resources.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -117,15 +118,15 @@ class ScreenFit : public GameTest {
         folder = scratch;
         // The pictures these tests put in the menu's place are 800 x 600 ones:
         // no 1600 x 1200 picture stands in for them in the larger windows.
-        for (std::int32_t& sharp : g_renderResources.menu.sharp) {
+        for (std::int32_t& sharp : g_render.resources.menu.sharp) {
             releaseTexture(sharp);
             sharp = -1;
         }
-        g_renderResources.menu.sharpTried.fill(true);
+        g_render.resources.menu.sharpTried.fill(true);
     }
     void TearDown() override
     {
-        g_renderResources.menu.sharpTried.fill(false);
+        g_render.resources.menu.sharpTried.fill(false);
         glutReshapeFunc(nullptr);
         setPointerWarp(glutWarpPointer);
         resize(Size{800, 600});
@@ -176,7 +177,7 @@ const Size SIZES[] = {{800, 600}, {1024, 768}, {1500, 900}, {640, 480}, {700, 90
 TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 {
     // Four quadrants, so that a corner tells which way up the picture is.
-    g_renderResources.menu.playTexture =
+    g_render.resources.menu.playTexture =
         picture("xc:red xc:lime +append \\( xc:blue xc:white +append \\) -append -scale 800x600!");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
@@ -211,7 +212,7 @@ TEST_F(ScreenFit, TheMenuPictureFillsTheFitted4x3AreaBetweenBlackBars)
 TEST_F(ScreenFit, TheBloodOfATouchCoversTheWholeWindow)
 {
     play();
-    g_renderResources.bloodTexture = picture("xc:white");
+    g_render.resources.bloodTexture = picture("xc:white");
     // The hearts are drawn over the blood; without them the blood alone
     // must cover every pixel.
     g_game.player->lives = 0;
@@ -242,7 +243,7 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
     play();
     tap(' ');
     ASSERT_TRUE(g_game.mapView);
-    g_renderResources.parchmentTexture = picture("xc:white");
+    g_render.resources.parchmentTexture = picture("xc:white");
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));
         resize(s);
@@ -261,7 +262,7 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 {
     play();
-    g_renderResources.menu.pauseTexture = picture("xc:white");
+    g_render.resources.menu.pauseTexture = picture("xc:white");
     tap(27);
     ASSERT_TRUE(g_game.paused);
     for (const Size s : SIZES) {
@@ -286,7 +287,7 @@ TEST_F(ScreenFit, ThePausePanelIsScaledWithThe4x3AreaAndCentredInTheWindow)
 TEST_F(ScreenFit, TheHeartsStayAtTheTopRightCornerAndGrowWithThe4x3Area)
 {
     play();
-    g_renderResources.heartTexture = picture("xc:white");
+    g_render.resources.heartTexture = picture("xc:white");
     g_game.player->lives = 3;
     for (const Size s : SIZES) {
         SCOPED_TRACE(named(s));

@@ -14,6 +14,7 @@
 #include "game/menu.h"
 #include "game/settings/settings.h"
 #include "render/light_material.h"
+#include "render/renderer.h"
 #include "shell/display.h"
 #include "shell/window.h"
 #include "support/play_view.h"
@@ -146,7 +147,7 @@ TEST_F(SettingsInTheFrame, BrightnessIsAnExposureOnTheLitScene)
         EXPECT_FLOAT_EQ(sceneAmbient[0], 0.2f * k.brightness) << k.brightness;
         EXPECT_FLOAT_EQ(sceneAmbient[3], 1.0f) << k.brightness;
         // The record keeps the lamp as made: only what is sent is scaled.
-        EXPECT_FLOAT_EQ(g_light->diffuse[0], 0.5f);
+        EXPECT_FLOAT_EQ(g_render.light.diffuse[0], 0.5f);
     }
     // Every light scales, the global ambient too: the frame's mean light
     // follows the setting, up to what clamps at white.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/globals.h"
+#include "render/renderer.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
@@ -124,9 +125,9 @@ class TextureRegistryTest : public ::testing::Test {
 TEST_F(TextureRegistryTest, FailedLoadsPrintThePathAndUseUpNoIdentifier)
 {
     initTextures();
-    ASSERT_NE(g_textureRegistry, nullptr);
+    ASSERT_NE(g_render.textures, nullptr);
     const std::int32_t first = loadQuietly(red);
-    EXPECT_EQ(first, g_textureRegistry->lastId);
+    EXPECT_EQ(first, g_render.textures->lastId);
 
     const fs::path garbage = dir / "garbage.png";
     std::ofstream(garbage, std::ios::binary) << "not an image at all";
@@ -137,12 +138,12 @@ TEST_F(TextureRegistryTest, FailedLoadsPrintThePathAndUseUpNoIdentifier)
         const CapturedOutput output = captureOutput([&] { id = loadTexture(path); });
         EXPECT_EQ(id, -1);
         EXPECT_EQ(output.out, "probl\xc3\xa8me lors du chargement de la texture : " + path + "\n");
-        EXPECT_EQ(g_textureRegistry->lastId, first);
-        EXPECT_EQ(g_textureRegistry->textures.count(-1), 0u);
+        EXPECT_EQ(g_render.textures->lastId, first);
+        EXPECT_EQ(g_render.textures->textures.count(-1), 0u);
     }
     const std::int32_t next = loadQuietly(red);
     EXPECT_EQ(next, first + 1);
-    EXPECT_EQ(g_textureRegistry->textures.size(), static_cast<size_t>(next));
+    EXPECT_EQ(g_render.textures->textures.size(), static_cast<size_t>(next));
     EXPECT_TRUE(drainGlErrors().empty());
 }
 
@@ -153,8 +154,8 @@ TEST_F(TextureRegistryTest, TheSameFileTwiceGivesTwoIdentifiersAndTwoTextures)
     const std::int32_t b = loadQuietly(red);
     EXPECT_GT(a, 0);
     EXPECT_EQ(b, a + 1);
-    const GLuint nameA = g_textureRegistry->textures.at(a);
-    const GLuint nameB = g_textureRegistry->textures.at(b);
+    const GLuint nameA = g_render.textures->textures.at(a);
+    const GLuint nameB = g_render.textures->textures.at(b);
     EXPECT_NE(nameA, nameB);
     EXPECT_TRUE(glIsTexture(nameA));
     EXPECT_TRUE(glIsTexture(nameB));
@@ -200,7 +201,7 @@ TEST_F(TextureRegistryTest, ImagesKeepTheirSizeBottomRowFirstWithLinearRepeatAnd
 
 TEST_F(TextureRegistryTest, InitialisesTheLibraryOnceAndASecondCallChangesNothing)
 {
-    if (g_textureRegistry) {
+    if (g_render.textures) {
         GTEST_SKIP() << "needs a process in which no registry was made yet";
     }
     // ILUT's renderer set-up enables 2D texturing and packs uploads tightly;
@@ -208,21 +209,21 @@ TEST_F(TextureRegistryTest, InitialisesTheLibraryOnceAndASecondCallChangesNothin
     glDisable(GL_TEXTURE_2D);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     initTextures();
-    ASSERT_NE(g_textureRegistry, nullptr);
-    EXPECT_EQ(g_textureRegistry->lastId, 0);
-    EXPECT_TRUE(g_textureRegistry->textures.empty());
+    ASSERT_NE(g_render.textures, nullptr);
+    EXPECT_EQ(g_render.textures->lastId, 0);
+    EXPECT_TRUE(g_render.textures->textures.empty());
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_EQ(integer(GL_UNPACK_ALIGNMENT), 1);
 
     const std::int32_t id = loadQuietly(red);
-    const TextureRegistry* registry = g_textureRegistry.get();
+    const TextureRegistry* registry = g_render.textures.get();
     const auto textures = registry->textures;
     glDisable(GL_TEXTURE_2D);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     initTextures();
-    EXPECT_EQ(g_textureRegistry.get(), registry);
-    EXPECT_EQ(g_textureRegistry->lastId, id);
-    EXPECT_EQ(g_textureRegistry->textures, textures);
+    EXPECT_EQ(g_render.textures.get(), registry);
+    EXPECT_EQ(g_render.textures->lastId, id);
+    EXPECT_EQ(g_render.textures->textures, textures);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_EQ(integer(GL_UNPACK_ALIGNMENT), 4);
     EXPECT_EQ(loadQuietly(red), id + 1);
@@ -235,8 +236,8 @@ TEST_F(TextureRegistryTest, BindTextureBindsOnTheActiveUnitAndReportsUnknownIden
     initTextures();
     const std::int32_t a = loadQuietly(red);
     const std::int32_t b = loadQuietly(red);
-    const GLuint nameA = g_textureRegistry->textures.at(a);
-    const GLuint nameB = g_textureRegistry->textures.at(b);
+    const GLuint nameA = g_render.textures->textures.at(a);
+    const GLuint nameB = g_render.textures->textures.at(b);
 
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_TEXTURE_2D);
@@ -257,9 +258,9 @@ TEST_F(TextureRegistryTest, BindTextureBindsOnTheActiveUnitAndReportsUnknownIden
 
     // Unknown: the message the first time only, texture 0 bound instead of
     // the earlier picture, and the enable state as it was.
-    g_textureRegistry->reported.clear();
+    g_render.textures->reported.clear();
     for (const bool enabled : {false, true}) {
-        for (const std::int32_t unknown : {-1, 0, g_textureRegistry->lastId + 1000}) {
+        for (const std::int32_t unknown : {-1, 0, g_render.textures->lastId + 1000}) {
             SCOPED_TRACE(unknown);
             bindTexture(a);
             if (!enabled) {
@@ -299,20 +300,20 @@ TEST_F(TextureRegistryTest, ReleasingDeletesTheTextureAndTheIdentifierIsNeverIss
     initTextures();
     const std::int32_t a = loadQuietly(red);
     const std::int32_t b = loadQuietly(red);
-    const GLuint nameA = g_textureRegistry->textures.at(a);
-    const size_t entries = g_textureRegistry->textures.size();
+    const GLuint nameA = g_render.textures->textures.at(a);
+    const size_t entries = g_render.textures->textures.size();
 
     const CapturedOutput output = captureOutput([&] {
         releaseTexture(a);
         EXPECT_FALSE(glIsTexture(nameA));
         releaseTexture(a); // already gone: harmless
         releaseTexture(-1);
-        releaseTexture(g_textureRegistry->lastId + 1);
+        releaseTexture(g_render.textures->lastId + 1);
     });
     EXPECT_EQ(output.out, "");
-    EXPECT_EQ(g_textureRegistry->textures.size(), entries - 1);
-    EXPECT_EQ(g_textureRegistry->textures.count(a), 0u);
-    EXPECT_TRUE(glIsTexture(g_textureRegistry->textures.at(b)));
+    EXPECT_EQ(g_render.textures->textures.size(), entries - 1);
+    EXPECT_EQ(g_render.textures->textures.count(a), 0u);
+    EXPECT_TRUE(glIsTexture(g_render.textures->textures.at(b)));
     EXPECT_EQ(loadQuietly(red), b + 1);
     releaseTexture(b);
     releaseTexture(b + 1);
@@ -324,7 +325,7 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerLeavesTheUnitBoundTheUniformSetA
 {
     initTextures();
     const std::int32_t id = loadQuietly(red);
-    const GLuint name = g_textureRegistry->textures.at(id);
+    const GLuint name = g_render.textures->textures.at(id);
     const GLuint program = samplingProgram();
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -369,7 +370,7 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerLeavesTheUnitBoundTheUniformSetA
 TEST_F(TextureRegistryTest, BindTextureToSamplerBindsTextureZeroForAnUnknownIdentifier)
 {
     initTextures();
-    const GLuint before = g_textureRegistry->textures.at(loadQuietly(red));
+    const GLuint before = g_render.textures->textures.at(loadQuietly(red));
     const std::int32_t id = loadQuietly(red);
     const GLuint program = samplingProgram();
     const GLint location = glGetUniformLocation(program, "shadTexture");
@@ -387,7 +388,7 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerBindsTextureZeroForAnUnknownIden
         return unit;
     };
 
-    for (const std::int32_t unknown : {-1, g_textureRegistry->lastId + 1}) {
+    for (const std::int32_t unknown : {-1, g_render.textures->lastId + 1}) {
         SCOPED_TRACE(unknown);
         setUp();
         const CapturedOutput output =
@@ -436,14 +437,14 @@ TEST_F(TextureRegistryTest, BindTextureToSamplerWithProgramZeroOnlyBindsTheTextu
     EXPECT_TRUE(drainGlErrors().empty());
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), static_cast<GLint>(GL_TEXTURE0));
-    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(g_textureRegistry->textures.at(id)));
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(g_render.textures->textures.at(id)));
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 }
 
 TEST_F(TextureRegistryTest, CallsBeforeInitTexturesFailSafely)
 {
     // Set any registry of an earlier test aside, and put it back after.
-    std::unique_ptr<TextureRegistry> saved = std::move(g_textureRegistry);
+    std::unique_ptr<TextureRegistry> saved = std::move(g_render.textures);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);
@@ -458,11 +459,11 @@ TEST_F(TextureRegistryTest, CallsBeforeInitTexturesFailSafely)
     EXPECT_EQ(id, -1);
     EXPECT_EQ(output.out, "probl\xc3\xa8me lors du chargement de la texture : " + red.string() +
                               "\nIdentifiant inexistant : 1\n");
-    EXPECT_EQ(g_textureRegistry, nullptr);
+    EXPECT_EQ(g_render.textures, nullptr);
     EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(drainGlErrors().empty());
-    g_textureRegistry = std::move(saved);
+    g_render.textures = std::move(saved);
 }
 
 } // namespace
