@@ -31,6 +31,7 @@
 #include "game/globals.h"
 #include "game/menu.h"
 #include "game/render_scale.h"
+#include "game/step_game.h"
 #include "maze/maze_grid.h"
 #include "render/map_view.h"
 #include "render/render_resources.h"
@@ -146,6 +147,17 @@ void startUp(int* argc, char** argv)
 // The game's own way from start to play: the title's start-up and its first
 // frame, the warm-up while the title is idle, then the key on "Jouer" to the
 // first play frame; prints the three with their steps.
+// The key on "Jouer" as the game's step takes it: the title's confirm, the
+// game dealt (or the one dealt ahead taken) and what the shell does for it.
+void pressJouer()
+{
+    g_game.menu->screen = SCREEN_PLAY;
+    Commands confirm;
+    confirm.menu.confirm = true;
+    readyForADeal();
+    actOnEvents(stepGame(g_game, confirm, 0));
+}
+
 void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
 {
     timed("window", [&] {
@@ -168,10 +180,7 @@ void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
     timed("warm-up: unseen play frame", [] { warmUpStep(); });
     const double warmUp = millisecondsSince(warmUpStart);
     const auto space = Clock::now();
-    timed("key to the game", [] {
-        g_game.menu->shown = false;
-        dealNextGame();
-    });
+    timed("key to the game", [] { pressJouer(); });
     timed("first play frame", [] {
         display();
         glFinish();
@@ -184,10 +193,7 @@ void measureStartUp(Clock::time_point processStart, int* argc, char** argv)
     display();
     glFinish();
     const auto again = Clock::now();
-    timed("second game: key to the game", [] {
-        g_game.menu->shown = false;
-        dealNextGame();
-    });
+    timed("second game: key to the game", [] { pressJouer(); });
     timed("second game: first frame", [] {
         display();
         glFinish();

@@ -14,6 +14,7 @@
 #include "game/settings/settings.h"
 #include "math/random.h"
 #include "maze/maze_grid.h"
+#include "model/obj_box.h"
 
 struct Game {
     // The picture shown instead of the game, and which one: made by start-up,
@@ -25,6 +26,11 @@ struct Game {
     std::unique_ptr<MazeGrid> maze;
     std::unique_ptr<Player> player;
     std::unique_ptr<Monster> monster;
+    // The game in the record was dealt ahead, while the title was shown, and
+    // nobody has played it yet: the next deal takes it instead of dealing
+    // again (the generator has not moved since, so it is the very game a deal
+    // would give).
+    bool dealtAhead = false;
 
     // The errand, dealt with each game and moved on by the play step: the
     // item's cell until it is carried, then the goal's cell.
@@ -55,6 +61,11 @@ struct Game {
     // The player's settings: the defaults until start-up reads the settings
     // file, then changed only by the settings panel.
     Settings settings;
+
+    // The box of the monster's model, which every game's monster takes its
+    // bounds from: given by start-up when it loads the model, before the
+    // first game is dealt.
+    ObjBox monsterModelBox;
 };
 
 // The play step's view of a game being played: its maze, player and monster

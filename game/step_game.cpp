@@ -7,6 +7,7 @@
 #include "game/key_layout.h"
 #include "game/keyboard.h"
 #include "game/menu.h"
+#include "game/new_game.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ PlayInput readPlayInput(const KeyboardState& keys)
     input.pause = actionPressed(keys, KeyAction::Pause);
     input.quit = actionHeld(keys, KeyAction::Quit);
     return input;
+}
+
+// The game a menu goes on to: the one dealt ahead while the title was shown
+// if there is one, else a new one.
+void takeNextGame(Game& game, Events& events)
+{
+    if (!game.dealtAhead) {
+        dealNewGame(game);
+        events.gameDealt = true;
+    }
+    game.dealtAhead = false;
+    events.gameTaken = true;
 }
 
 // Play stops where it stands; the next frame shows it darkened under the
@@ -105,7 +118,9 @@ void menuStep(Game& game, const Commands& commands, Events& events)
             return;
         }
         // Back on the title, the next game is dealt at once, as on Jouer.
-        events.dealGame = menu.screen == SCREEN_PLAY;
+        if (menu.screen == SCREEN_PLAY) {
+            takeNextGame(game, events);
+        }
         events.pointerToPlay = !menu.shown;
         events.redraw = true;
     }
@@ -204,6 +219,11 @@ Events stepGame(Game& game, const Commands& commands, int milliseconds)
             pausePlay(game, events);
         }
         return events;
+    }
+    if (game.menu->shown && commands.dealAhead && !game.dealtAhead) {
+        dealNewGame(game);
+        game.dealtAhead = true;
+        events.gameDealt = true;
     }
     if (game.menu->shown) {
         menuStep(game, commands, events);

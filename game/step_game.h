@@ -33,6 +33,9 @@ struct Commands {
     std::vector<LookTurn> look;
     bool focusLost = false;    // in play, another window has taken the keys
     bool windowHidden = false; // the window has just been hidden or wholly covered
+    // The title is shown and idle: the next game is to be dealt now, ahead of
+    // the key that takes it, so that the renderer can prepare its first frame.
+    bool dealAhead = false;
 };
 
 // What one step asks of the shell and the renderer.
@@ -41,7 +44,12 @@ struct Events {
     bool redraw = false;          // a still screen changed: draw it again
     bool pointerToPlay = false;   // play begins or resumes: the pointer is held for mouse look
     bool pointerToPlayer = false; // a menu or the pause takes the window: the pointer is let go
-    bool dealGame = false;        // a game is to be dealt before the next play frame
+    // A new game stands in the record: the renderer builds its maze's lists
+    // before the next play frame.
+    bool gameDealt = false;
+    // The next game was taken (dealt now, or the one dealt ahead): what its
+    // deal had to say is due on the console.
+    bool gameTaken = false;
     // The settings panel changed the settings in force: they are to be kept
     // in the file, against the ones before.
     bool settingsChanged = false;
@@ -63,7 +71,8 @@ Commands readCommands(const KeyboardState& keys, int windowWidth, int windowHeig
 // the game is in takes the commands (the settings panel over the title, the
 // title, help, win and game-over screens, the pause, or play, which covers
 // milliseconds of real time). A game without its menus yet takes only the
-// turns.
+// turns. Over a menu, a game asked for ahead is dealt first; a menu's step
+// onto the title takes the next game (dealt ahead, or dealt then).
 Events stepGame(Game& game, const Commands& commands, int milliseconds);
 
 // Turns the player's view by each motion in turn, by the settings'

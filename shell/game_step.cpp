@@ -60,8 +60,11 @@ void actOnEvents(const Events& events)
         // The language row changes the pictures at once.
         followLanguage();
     }
-    if (events.dealGame) {
-        dealNextGame();
+    if (events.gameDealt) {
+        buildDealtGameLists();
+    }
+    if (events.gameTaken) {
+        tellWhatTheDealSaid();
     }
     if (events.pointerToPlay) {
         pointerToPlay();
@@ -88,6 +91,11 @@ void idle()
         commands = readCommands(*g_keyboard, g_windowWidth, g_windowHeight);
     }
     commands.look = takeLookTurns();
+    // A confirmed entry may take the title to a new game, which needs the
+    // pictures and the model loaded.
+    if (g_game.menu->shown && (commands.menu.confirm || commands.menu.clicked)) {
+        readyForADeal();
+    }
 
     // The clock of play: restarted whenever play begins or resumes; Escape
     // stops everything at once, before the clock is read.

@@ -28,6 +28,7 @@ void resetPlayState()
     g_game.maze.reset();
     g_game.player.reset();
     g_game.monster.reset();
+    g_game.dealtAhead = false;
     g_game.itemCarried = false;
     g_game.itemCellX = g_game.itemCellY = 0;
     g_game.goalCellX = g_game.goalCellY = 0;

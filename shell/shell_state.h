@@ -32,9 +32,8 @@ struct WarmUpState {
     bool timerPending = false;
     // When the player last pressed or released a key (steady msec).
     double lastInput = -1e9;
-    // The first game has been dealt ahead and not taken yet, and what its
-    // deal said on the console, told when the game is taken.
-    bool gameDealtAhead = false;
+    // What loading and dealing the first game said on the console, told
+    // when the game is taken.
     std::string heldConsole;
 };
 

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "game/game.h"
 #include "game/globals.h"
+#include "game/step_game.h"
 #include "render/frame.h"
 #include "shell/clock.h"
 #include "shell/new_game.h"
@@ -83,19 +85,25 @@ bool warmUpStep()
         g_shell.warmUp.stage = WarmUpStage::DEAL;
         return true;
     case WarmUpStage::DEAL: {
+        // What loading and dealing say (the model's bounds) waits for the
+        // player to take the game.
         std::ostringstream held;
         std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
-        startNewGame();
+        loadWhatGamesNeed();
+        Commands ahead;
+        ahead.dealAhead = true;
+        if (stepGame(g_game, ahead, 0).gameDealt) {
+            buildDealtGameLists();
+        }
         std::cout.rdbuf(console);
-        g_shell.warmUp.heldConsole = held.str();
-        g_shell.warmUp.gameDealtAhead = true;
+        g_shell.warmUp.heldConsole += held.str();
         g_shell.warmUp.stage = WarmUpStage::UNSEEN_FRAME;
         return true;
     }
     case WarmUpStage::UNSEEN_FRAME:
         // Only while the game dealt ahead is still the next one: a key may
         // have taken it (and the first play frame built the same) meanwhile.
-        if (g_shell.warmUp.gameDealtAhead) {
+        if (g_game.dealtAhead) {
             // What it reports (a picture missing) is the game's to tell too.
             std::ostringstream held;
             std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
@@ -122,14 +130,19 @@ void finishWarmUp()
     }
 }
 
-void dealNextGame()
+void readyForADeal()
 {
+    // Told when the game is taken, as if the deal had loaded them.
+    std::ostringstream held;
+    std::streambuf* const console = std::cout.rdbuf(held.rdbuf());
     finishWarmUp();
-    if (g_shell.warmUp.gameDealtAhead) {
-        g_shell.warmUp.gameDealtAhead = false;
-        std::cout << g_shell.warmUp.heldConsole << std::flush;
-        g_shell.warmUp.heldConsole.clear();
-        return;
-    }
-    startNewGame();
+    loadWhatGamesNeed();
+    std::cout.rdbuf(console);
+    g_shell.warmUp.heldConsole += held.str();
+}
+
+void tellWhatTheDealSaid()
+{
+    std::cout << g_shell.warmUp.heldConsole << std::flush;
+    g_shell.warmUp.heldConsole.clear();
 }

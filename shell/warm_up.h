@@ -1,7 +1,7 @@
 // What the game does while its title is first shown and idle, so that the
 // player waits neither for the first picture nor for the first play frame:
-// the rest of start-up, the first game dealt ahead (which loads, once for
-// the run, the pictures and the model every game draws with), and one play
+// the rest of start-up, the pictures and the model every game draws with
+// (loaded once for the run), the first game dealt ahead, and one play
 // frame of it drawn unseen so that the driver has built what play draws with.
 #pragma once
 
@@ -18,7 +18,10 @@ void finishWarmUp();
 // The warm-up's steps one after the other, as its timer runs them: true
 // while one is left.
 bool warmUpStep();
-// The game the menu step deals next: the one dealt ahead by the warm-up
-// when there is one (the generator has not moved since, so it is the very
-// game startNewGame would deal), else a new one from startNewGame.
-void dealNextGame();
+// Before a step that may deal a game (a menu entry confirmed): what is left
+// of the warm-up, and the pictures and the model every game needs, at once;
+// what they say waits for the game to be taken. Nothing once done.
+void readyForADeal();
+// When the step has taken the next game: what loading it and dealing it
+// said on the console, held until now.
+void tellWhatTheDealSaid();

@@ -16,10 +16,10 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "math/random.h"
+#include "maze/generation.h"
 #include "maze/geometry.h"
 #include "maze/maze_grid.h"
 #include "maze_view.h"
-#include "render/generation.h"
 #include "render/maze_draw.h"
 #include "render/maze_lists.h"
 #include "render/render_resources.h"
@@ -120,7 +120,7 @@ class MazeDraw : public ::testing::Test {
         // The game's pictures, once for the process; the maze's lists.
         captureOutput([] {
             loadGameResources(g_render.resources);
-            generateMaze();
+            generateMaze(*g_game.maze, g_game.random);
             buildMazeLists(g_render.mazeLists, *g_game.maze);
         });
         g_render.phongProgram = phongProgram();
@@ -148,7 +148,7 @@ TEST_F(MazeDraw, GenerationFillsTheGridAndTheRendererCompilesThreeLists)
     setRandomSource(g_game.random, countingSource);
     g_game.maze = std::make_unique<MazeGrid>(7, 7);
     const CapturedOutput out = captureOutput([] {
-        generateMaze();
+        generateMaze(*g_game.maze, g_game.random);
         buildMazeLists(g_render.mazeLists, *g_game.maze);
     });
     EXPECT_TRUE(drainGlErrors().empty());

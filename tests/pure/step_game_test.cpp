@@ -187,21 +187,27 @@ TEST(StepGame, TheMenusMoveAndConfirmThroughCommands)
     e = stepGame(game, confirm, 0);
     EXPECT_EQ(game.menu->screen, SCREEN_HELP_PAGE);
     EXPECT_TRUE(e.cues.menuConfirmed);
-    EXPECT_FALSE(e.dealGame);
+    EXPECT_FALSE(e.gameDealt);
+    EXPECT_FALSE(e.gameTaken);
+    EXPECT_EQ(game.maze, nullptr);
     // The help page takes neither up nor down; space goes back to the title,
     // where the next game is dealt at once.
     e = stepGame(game, down, 0);
     EXPECT_EQ(game.menu->screen, SCREEN_HELP_PAGE);
     e = stepGame(game, confirm, 0);
     EXPECT_EQ(game.menu->screen, SCREEN_PLAY);
-    EXPECT_TRUE(e.dealGame);
+    EXPECT_TRUE(e.gameDealt);
+    EXPECT_TRUE(e.gameTaken);
+    ASSERT_NE(game.maze, nullptr);
+    const MazeGrid* first = game.maze.get();
     EXPECT_TRUE(game.menu->shown);
     EXPECT_FALSE(e.pointerToPlay);
 
     // Jouer: the game is dealt and play takes the pointer.
     e = stepGame(game, confirm, 0);
     EXPECT_FALSE(game.menu->shown);
-    EXPECT_TRUE(e.dealGame);
+    EXPECT_TRUE(e.gameDealt);
+    EXPECT_NE(game.maze.get(), first) << "Jouer deals again";
     EXPECT_TRUE(e.pointerToPlay);
     EXPECT_FALSE(e.quit);
 
@@ -220,6 +226,49 @@ TEST(StepGame, TheMenusMoveAndConfirmThroughCommands)
         e = stepGame(over, click, 0);
         EXPECT_EQ(over.menu->screen, SCREEN_PLAY) << screen;
         EXPECT_TRUE(over.menu->shown) << screen;
+    }
+}
+
+// The step deals as a game has always been dealt, cell for cell; a game
+// asked for ahead over the title is that very game, and the key on Jouer
+// takes it without drawing again.
+TEST(StepGame, AGameDealtAheadIsTheGameTheKeyWouldDealAndTheKeyTakesIt)
+{
+    for (unsigned seed : {0u, 9u}) {
+        Game byHand;
+        dealGame(byHand, seed);
+
+        Game keyed;
+        keyed.menu = std::make_unique<MenuState>();
+        seedRandom(keyed.random, seed);
+        Commands confirm;
+        confirm.menu.confirm = true;
+        Events e = stepGame(keyed, confirm, 0);
+        ASSERT_TRUE(e.gameDealt && e.gameTaken);
+        EXPECT_TRUE(snapshot(keyed) == snapshot(byHand)) << seed;
+
+        Game ahead;
+        ahead.menu = std::make_unique<MenuState>();
+        seedRandom(ahead.random, seed);
+        Commands idle;
+        idle.dealAhead = true;
+        e = stepGame(ahead, idle, 0);
+        EXPECT_TRUE(e.gameDealt);
+        EXPECT_FALSE(e.gameTaken) << "nobody has taken it yet";
+        EXPECT_TRUE(ahead.menu->shown) << "the title stays";
+        ASSERT_TRUE(ahead.dealtAhead);
+        EXPECT_TRUE(snapshot(ahead) == snapshot(byHand)) << seed;
+        // Asking again deals nothing more.
+        const MazeGrid* dealt = ahead.maze.get();
+        EXPECT_FALSE(stepGame(ahead, idle, 0).gameDealt);
+
+        e = stepGame(ahead, confirm, 0);
+        EXPECT_FALSE(e.gameDealt) << "taken, not dealt again";
+        EXPECT_TRUE(e.gameTaken);
+        EXPECT_FALSE(ahead.menu->shown);
+        EXPECT_EQ(ahead.maze.get(), dealt);
+        EXPECT_FALSE(ahead.dealtAhead);
+        EXPECT_TRUE(snapshot(ahead) == snapshot(byHand)) << seed;
     }
 }
 
