@@ -449,9 +449,9 @@ void finishPaced(int)
                 g_paced.unpaced ? "unpaced" : "paced", g_windowWidth, g_windowHeight, seconds,
                 static_cast<double>(g_paced.frameEnds.size()) / seconds, cores,
                 g_paced.unpaced              ? "off (drawn flat out)"
-                : g_scheduler.pacer.sleeping ? "sleeping"
+                : g_shell.scheduler.pacer.sleeping ? "sleeping"
                                              : "not sleeping (no frame outran the display)",
-                g_scheduler.pacer.periodMs);
+                g_shell.scheduler.pacer.periodMs);
     if (!intervals.empty()) {
         std::printf("frame intervals over %zu frames, ms: median %.2f  p90 %.2f  p99 %.2f  max %.2f\n",
                     intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.9),
@@ -469,7 +469,7 @@ void finishPaced(int)
     }
     std::printf("scale %d tenths at the end, %d changes while measured (%.2f a second)\n",
                 g_render.scale.tenths, g_paced.scaleChanges, g_paced.scaleChanges / seconds);
-    std::printf("sound %s: its threads %.4f cores\n", g_sound.context != nullptr ? "on" : "off",
+    std::printf("sound %s: its threads %.4f cores\n", g_shell.sound.device.context != nullptr ? "on" : "off",
                 (soundThreadsCpu() - g_paced.soundCpuStart) / seconds);
     const GLenum error = glGetError();
     // Out of GLUT's loop at once, the figures written: the driver's and
@@ -487,7 +487,7 @@ void finishPaced(int)
 int runPaced(int seconds, bool unpaced, bool sound, int width, int height)
 {
     glutDisplayFunc(pacedDisplay);
-    g_scheduler.step = idle;
+    g_shell.scheduler.step = idle;
     glutIdleFunc(idle);
     glutKeyboardFunc(keyDownWaking);
     glutKeyboardUpFunc(keyUpWaking);
@@ -508,8 +508,8 @@ int runPaced(int seconds, bool unpaced, bool sound, int width, int height)
     }
     paceMenus();
     if (!unpaced) {
-        g_scheduler.pacer = makeFramePacer(displayRefreshHz());
-        g_scheduler.pacer.swapControlled = requestSwapInterval();
+        g_shell.scheduler.pacer = makeFramePacer(displayRefreshHz());
+        g_shell.scheduler.pacer.swapControlled = requestSwapInterval();
         g_render.scale.fixed = false;
         pacePlay();
     }

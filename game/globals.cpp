@@ -8,7 +8,6 @@
 #include "game/keyboard.h"
 #include "game/menu.h"
 #include "maze/maze_grid.h"
-#include "sound/sound_mix.h"
 
 int g_windowWidth = 0;
 int g_windowHeight = 0;
@@ -18,11 +17,5 @@ std::unique_ptr<KeyboardState> g_keyboard;
 Game g_game;
 
 MouseLook g_mouseLook;
-
-std::string g_settingsPath;
-bool g_settingsUnwritable = false;
-
-SoundPacing g_soundPacing;
-SoundCues g_soundCues;
 
 GlErrorReport g_glErrorReport = nullptr;

@@ -39,12 +39,12 @@ void display()
         noteTitleShown();
     }
     if (play && awake && !g_game.paused) {
-        noteSwap(g_scheduler.pacer, end);
+        noteSwap(g_shell.scheduler.pacer, end);
         // A swap that does not wait for the display is work of the frame;
         // one that may wait for it is not.
-        const bool swapMayWait = g_scheduler.pacer.swapControlled && !g_scheduler.pacer.sleeping;
+        const bool swapMayWait = g_shell.scheduler.pacer.swapControlled && !g_shell.scheduler.pacer.sleeping;
         const double frameMs = (swapMayWait ? beforeSwap : end) - start;
         noteFrameCost(g_render.scale, {static_cast<float>(sceneMs), static_cast<float>(frameMs)},
-                      frameBudgetMs(g_scheduler.pacer.periodMs));
+                      frameBudgetMs(g_shell.scheduler.pacer.periodMs));
     }
 }

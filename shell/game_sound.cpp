@@ -15,6 +15,7 @@
 #include "language/messages.h"
 #include "shell/focus.h"
 #include "shell/scheduler.h"
+#include "shell/shell_state.h"
 #include "shell/sound_device.h"
 #include "sound/sound_mix.h"
 
@@ -36,7 +37,7 @@ bool openQuietly()
     if (saved >= 0 && nowhere >= 0) {
         dup2(nowhere, STDERR_FILENO);
     }
-    const bool opened = openSound(g_sound);
+    const bool opened = openSound(g_shell.sound.device);
     if (saved >= 0 && nowhere >= 0) {
         dup2(saved, STDERR_FILENO);
     }
@@ -57,7 +58,7 @@ void startSound()
         std::cout << tr("Aucune sortie son disponible : le jeu se joue sans son.") << std::endl;
         return;
     }
-    const std::string problems = loadSounds(g_sound);
+    const std::string problems = loadSounds(g_shell.sound.device);
     if (!problems.empty()) {
         std::cout << problems << std::flush;
     }
@@ -70,16 +71,16 @@ void startSound()
 void updateSound()
 {
     SoundInput input;
-    input.cues = g_soundCues;
-    g_soundCues = SoundCues();
-    if (g_sound.context == nullptr) {
+    input.cues = g_shell.sound.cues;
+    g_shell.sound.cues = SoundCues();
+    if (g_shell.sound.device.context == nullptr) {
         return;
     }
     input.inPlay = !g_game.menu->shown && g_game.player && g_game.monster;
     input.paused = g_game.paused;
     // A hidden window is silent; so is one that has lost the keys, which in
     // play pauses too.
-    input.silent = g_scheduler.windowHidden || (g_game.menu->shown && keyboardFocusLost());
+    input.silent = g_shell.scheduler.windowHidden || (g_game.menu->shown && keyboardFocusLost());
     input.mapOpen = g_game.mapView;
     input.volume = g_game.settings.volume;
     if (g_game.player) {
@@ -89,10 +90,10 @@ void updateSound()
     if (g_game.monster) {
         input.monster = g_game.monster->position;
     }
-    applySoundFrame(g_sound, stepSound(g_soundPacing, input));
+    applySoundFrame(g_shell.sound.device, stepSound(g_shell.sound.pacing, input));
 }
 
 void closeGameSound()
 {
-    closeSound(g_sound);
+    closeSound(g_shell.sound.device);
 }

@@ -23,6 +23,7 @@
 #include "shell/new_game.h"
 #include "shell/pointer_hold.h"
 #include "shell/scheduler.h"
+#include "shell/shell_state.h"
 #include "shell/warm_up.h"
 #include "shell/window.h"
 #include "sound/sound_mix.h"
@@ -53,9 +54,9 @@ void actOnEvents(const Events& events)
         layGuideLine();
     }
     if (events.settingsChanged) {
-        saveKeptSettings(events.settingsBefore, g_game.settings);
+        saveKeptSettings(g_shell.settingsFile, events.settingsBefore, g_game.settings);
     }
-    addCues(g_soundCues, events.cues);
+    addCues(g_shell.sound.cues, events.cues);
     if (events.panelMoved) {
         // The language row changes the pictures at once.
         followLanguage();
@@ -105,20 +106,20 @@ void idle()
         holdPointerInWindow();
         if (!commands.play.pause) {
             const int now = elapsedMilliseconds();
-            if (!g_scheduler.playing) {
-                g_scheduler.previousPlayTime = now;
-                g_scheduler.playing = true;
+            if (!g_shell.scheduler.playing) {
+                g_shell.scheduler.previousPlayTime = now;
+                g_shell.scheduler.playing = true;
             }
-            milliseconds = now - g_scheduler.previousPlayTime;
+            milliseconds = now - g_shell.scheduler.previousPlayTime;
         }
     } else {
-        g_scheduler.playing = false;
+        g_shell.scheduler.playing = false;
     }
 
     const Events events = stepGame(g_game, commands, milliseconds);
     actOnEvents(events);
     if (events.played) {
-        g_scheduler.previousPlayTime = elapsedMilliseconds();
+        g_shell.scheduler.previousPlayTime = elapsedMilliseconds();
     }
 
     endFrame();

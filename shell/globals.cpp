@@ -17,11 +17,7 @@
 
 Renderer g_render;
 
-Scheduler g_scheduler;
-FullScreenSwitch g_fullScreenSwitch;
 ShellState g_shell;
-
-SoundDevice g_sound;
 
 void resetPlayState()
 {
@@ -37,8 +33,8 @@ void resetPlayState()
     g_game.paused = false;
     g_mouseLook.resync = false;
     g_mouseLook.pending.clear();
-    g_scheduler.playing = false;
-    g_scheduler.previousPlayTime = 0;
-    g_soundPacing = SoundPacing();
-    g_soundCues = SoundCues();
+    g_shell.scheduler.playing = false;
+    g_shell.scheduler.previousPlayTime = 0;
+    g_shell.sound.pacing = SoundPacing();
+    g_shell.sound.cues = SoundCues();
 }

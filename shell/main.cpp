@@ -25,6 +25,7 @@
 #include "shell/pause.h"
 #include "shell/pointer_hold.h"
 #include "shell/scheduler.h"
+#include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "shell/swap_interval.h"
 #include "shell/usage.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
     g_render.resources.menu.loadSharpAhead =
         pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
-    loadSettings();
+    loadSettings(g_shell.settingsFile, g_game.settings);
     // Sound, at the player's volume; without a device the game goes on
     // silent.
     startSound();
@@ -88,8 +89,8 @@ int main(int argc, char** argv)
     // Play follows the display's rate: through the swap where the driver
     // holds it to the display, else by sleeping between steps; and the
     // scene's scale follows what the frames cost.
-    g_scheduler.pacer = makeFramePacer(displayRefreshHz());
-    g_scheduler.pacer.swapControlled = requestSwapInterval();
+    g_shell.scheduler.pacer = makeFramePacer(displayRefreshHz());
+    g_shell.scheduler.pacer.swapControlled = requestSwapInterval();
     g_render.scale.fixed = false;
     pacePlay();
     // Another window taking the keys pauses play.

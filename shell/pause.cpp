@@ -24,7 +24,7 @@ void windowStatus(int state)
     }
     watchUnmappedWindow(state == GLUT_HIDDEN);
     const bool hidden = state == GLUT_HIDDEN || state == GLUT_FULLY_COVERED;
-    if (hidden == g_scheduler.windowHidden) {
+    if (hidden == g_shell.scheduler.windowHidden) {
         return;
     }
     // A hidden window hears no key's release, in the menus too: none may
@@ -32,7 +32,7 @@ void windowStatus(int state)
     if (hidden) {
         releaseAllKeys();
     }
-    g_scheduler.windowHidden = hidden;
+    g_shell.scheduler.windowHidden = hidden;
     if (hidden) {
         // Play under a hidden window pauses: the game's step decides.
         Commands commands;

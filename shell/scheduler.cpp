@@ -16,28 +16,29 @@ namespace {
 
 bool menuWaiting()
 {
-    return g_scheduler.menusPaced && g_game.menu->shown;
+    return g_shell.scheduler.menusPaced && g_game.menu->shown;
 }
 
 void showFrameRate(int)
 {
     char title[64];
-    std::snprintf(title, sizeof title, "Mirevault - %d FPS", g_scheduler.frameCount);
+    std::snprintf(title, sizeof title, "Mirevault - %d FPS", g_shell.scheduler.frameCount);
     glutSetWindowTitle(title);
-    g_scheduler.frameCount = 0;
+    g_shell.scheduler.frameCount = 0;
     glutTimerFunc(FRAME_RATE_PERIOD_MILLISECONDS, showFrameRate, 0);
 }
 
 bool playPaced()
 {
-    return g_scheduler.playPaced && !g_game.menu->shown && !gameAsleep() && g_scheduler.pacer.sleeping;
+    return g_shell.scheduler.playPaced && !g_game.menu->shown && !gameAsleep() &&
+           g_shell.scheduler.pacer.sleeping;
 }
 
 void playTick(int)
 {
-    g_scheduler.playTimerPending = false;
-    if (playPaced() && g_scheduler.step) {
-        g_scheduler.step();
+    g_shell.scheduler.playTimerPending = false;
+    if (playPaced() && g_shell.scheduler.step) {
+        g_shell.scheduler.step();
     } else {
         sleepOrWake();
     }
@@ -47,50 +48,50 @@ void playTick(int)
 
 bool gameAsleep()
 {
-    return g_scheduler.windowHidden || (g_game.paused && !g_game.menu->shown);
+    return g_shell.scheduler.windowHidden || (g_game.paused && !g_game.menu->shown);
 }
 
 void sleepOrWake()
 {
     const bool playTimed = playPaced();
     const bool step = !gameAsleep() && !menuWaiting() && !playTimed;
-    if (step != g_scheduler.stepping) {
-        glutIdleFunc(step ? g_scheduler.step : nullptr);
-        g_scheduler.stepping = step;
+    if (step != g_shell.scheduler.stepping) {
+        glutIdleFunc(step ? g_shell.scheduler.step : nullptr);
+        g_shell.scheduler.stepping = step;
     }
     // One timer at a time: a step a key woke early leaves the paced one due.
-    if (playTimed && !g_scheduler.playTimerPending) {
-        g_scheduler.playTimerPending = true;
-        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_scheduler.pacer, steadyMilliseconds())), playTick,
-                      0);
+    if (playTimed && !g_shell.scheduler.playTimerPending) {
+        g_shell.scheduler.playTimerPending = true;
+        glutTimerFunc(static_cast<unsigned>(nextStepDelay(g_shell.scheduler.pacer, steadyMilliseconds())),
+                      playTick, 0);
     }
 }
 
 void wakeForAStep()
 {
-    if (!g_scheduler.stepping) {
-        glutIdleFunc(g_scheduler.step);
-        g_scheduler.stepping = true;
+    if (!g_shell.scheduler.stepping) {
+        glutIdleFunc(g_shell.scheduler.step);
+        g_shell.scheduler.stepping = true;
     }
 }
 
 void paceMenus()
 {
-    g_scheduler.menusPaced = true;
+    g_shell.scheduler.menusPaced = true;
     sleepOrWake();
 }
 
 void countFrame()
 {
-    if (!g_scheduler.countStarted) {
-        g_scheduler.countStarted = true;
+    if (!g_shell.scheduler.countStarted) {
+        g_shell.scheduler.countStarted = true;
         glutTimerFunc(FRAME_RATE_PERIOD_MILLISECONDS, showFrameRate, 0);
     }
-    ++g_scheduler.frameCount;
+    ++g_shell.scheduler.frameCount;
 }
 
 void pacePlay()
 {
-    g_scheduler.playPaced = true;
+    g_shell.scheduler.playPaced = true;
     sleepOrWake();
 }

@@ -35,7 +35,7 @@ void startUpForTitle(StartUpStepDone stepDone)
     g_game.menu = std::make_unique<MenuState>(makeTitleMenu(g_render.resources.menu));
     reportStartUpStep(stepDone, "title picture");
     // The step GLUT's idle callback and the timers of the pace run.
-    g_scheduler.step = idle;
+    g_shell.scheduler.step = idle;
     leaveRestOfStartUp();
 }
 

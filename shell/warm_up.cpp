@@ -30,7 +30,7 @@ constexpr unsigned int RETRY_MILLISECONDS = 100;
 
 bool titleQuiet()
 {
-    const FullScreenSwitch& s = g_fullScreenSwitch;
+    const FullScreenSwitch& s = g_shell.fullScreen;
     return steadyMilliseconds() - g_shell.warmUp.lastInput >= QUIET_MILLISECONDS && !s.restorePending &&
            !s.awaitingResize && !s.awaitingMove;
 }

@@ -30,7 +30,7 @@ constexpr int RESTORE_PLACE_RETRIES = 3;
 // Called on every reshape and move while a restore is pending.
 void noteRestoreDone()
 {
-    FullScreenSwitch& s = g_fullScreenSwitch;
+    FullScreenSwitch& s = g_shell.fullScreen;
     if (!s.restorePending || glutGet(GLUT_FULL_SCREEN)) {
         return;
     }
@@ -89,7 +89,7 @@ void reshape(int width, int height)
     g_windowWidth = width;
     g_windowHeight = height;
     noteRestoreDone();
-    FullScreenSwitch& s = g_fullScreenSwitch;
+    FullScreenSwitch& s = g_shell.fullScreen;
     if (s.awaitingResize && (width != s.switchedFromWidth || height != s.switchedFromHeight)) {
         s.awaitingResize = false;
     }
@@ -101,7 +101,7 @@ void reshape(int width, int height)
 void windowMoved(int, int)
 {
     noteRestoreDone();
-    g_fullScreenSwitch.awaitingMove = false;
+    g_shell.fullScreen.awaitingMove = false;
     g_mouseLook.resync = true;
 }
 
@@ -121,12 +121,12 @@ void pointerToPlayer()
 void toggleFullScreen()
 {
     g_mouseLook.resync = true;
-    g_fullScreenSwitch.awaitingResize = true;
-    g_fullScreenSwitch.awaitingMove = true;
-    g_fullScreenSwitch.switchedFromWidth = g_windowWidth;
-    g_fullScreenSwitch.switchedFromHeight = g_windowHeight;
+    g_shell.fullScreen.awaitingResize = true;
+    g_shell.fullScreen.awaitingMove = true;
+    g_shell.fullScreen.switchedFromWidth = g_windowWidth;
+    g_shell.fullScreen.switchedFromHeight = g_windowHeight;
     if (!glutGet(GLUT_FULL_SCREEN)) {
-        FullScreenSwitch& s = g_fullScreenSwitch;
+        FullScreenSwitch& s = g_shell.fullScreen;
         const WindowPlace now{glutGet(GLUT_WINDOW_X), glutGet(GLUT_WINDOW_Y), glutGet(GLUT_WINDOW_WIDTH),
                               glutGet(GLUT_WINDOW_HEIGHT)};
         // While a restore is on its way the last windowed place is the one
@@ -143,11 +143,11 @@ void toggleFullScreen()
         glutPositionWindow(0, 0);
     } else {
         glutFullScreenToggle();
-        glutPositionWindow(g_fullScreenSwitch.windowedPlace.x, g_fullScreenSwitch.windowedPlace.y);
-        glutReshapeWindow(g_fullScreenSwitch.windowedPlace.width, g_fullScreenSwitch.windowedPlace.height);
-        g_fullScreenSwitch.restorePending = true;
-        g_fullScreenSwitch.restorePlaceRetries = 0;
-        g_fullScreenSwitch.restoreAskedAt = elapsedMilliseconds();
+        glutPositionWindow(g_shell.fullScreen.windowedPlace.x, g_shell.fullScreen.windowedPlace.y);
+        glutReshapeWindow(g_shell.fullScreen.windowedPlace.width, g_shell.fullScreen.windowedPlace.height);
+        g_shell.fullScreen.restorePending = true;
+        g_shell.fullScreen.restorePlaceRetries = 0;
+        g_shell.fullScreen.restoreAskedAt = elapsedMilliseconds();
     }
 }
 

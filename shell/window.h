@@ -1,37 +1,7 @@
 // The game window: GLUT set-up, fixed GL state and the reshape callback.
 #pragma once
 
-constexpr int WINDOW_WIDTH = 800;
-constexpr int WINDOW_HEIGHT = 600;
-constexpr int WINDOW_X = 80;
-constexpr int WINDOW_Y = 80;
-constexpr const char* WINDOW_TITLE = "Mirevault";
-
-// The window's place on the screen, in pixels, as GLUT reports it.
-struct WindowPlace {
-    int x = WINDOW_X, y = WINDOW_Y;
-    int width = WINDOW_WIDTH, height = WINDOW_HEIGHT;
-};
-
-// What a switch to or from full screen leaves to do (g_fullScreenSwitch).
-struct FullScreenSwitch {
-    // Where the window was before the switch to full screen.
-    WindowPlace windowedPlace;
-    // A switch moves and resizes the window, in an order the window manager
-    // chooses: it is under way until the first reshape that reports another
-    // size than the one the switch started from, and the first move.
-    bool awaitingResize = false;
-    bool awaitingMove = false;
-    int switchedFromWidth = 0, switchedFromHeight = 0;
-    // A switch back to the window was asked for (at restoreAskedAt, msec)
-    // and the window does not stand at windowedPlace yet: in a burst of F11
-    // presses what GLUT reports may still be the full screen, and the
-    // windowed place is still the one being given back.
-    bool restorePending = false;
-    int restoreAskedAt = 0;
-    // Times the place was asked for again after the size came back alone.
-    int restorePlaceRetries = 0;
-};
+#include "shell/shell_state.h"
 
 // Opens the window and sets the GL state that never changes afterwards.
 void openGameWindow(int* argc, char** argv);

@@ -13,8 +13,6 @@
 #include <iostream>
 #include <vector>
 
-#include "game/game.h"
-#include "game/globals.h"
 #include "game/settings/settings_folder.h"
 #include "game/settings/settings_text.h"
 #include "language/messages.h"
@@ -214,38 +212,38 @@ std::string saveSettingsFile(const Settings& settings, const std::string& path)
     return saveAgainst(nullptr, settings, path);
 }
 
-void loadSettings()
+void loadSettings(SettingsKeeping& keeping, Settings& inForce)
 {
-    g_settingsPath = settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
-    if (!g_settingsPath.empty()) {
-        removeStaleTemporaries(linkTarget(g_settingsPath));
+    keeping.path = settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (!keeping.path.empty()) {
+        removeStaleTemporaries(linkTarget(keeping.path));
     }
-    const SettingsLoad load = loadSettingsFile(g_settingsPath);
-    g_game.settings = load.settings;
-    g_settingsUnwritable = false;
+    const SettingsLoad load = loadSettingsFile(keeping.path);
+    inForce = load.settings;
+    keeping.unwritable = false;
     if (!load.message.empty()) {
         std::cout << load.message << std::endl;
     }
 }
 
-void keepSettings(const Settings& settings)
+void keepSettings(SettingsKeeping& keeping, Settings& inForce, const Settings& settings)
 {
-    if (settings == g_game.settings) {
+    if (settings == inForce) {
         return;
     }
-    const Settings before = g_game.settings;
-    g_game.settings = settings;
-    saveKeptSettings(before, settings);
+    const Settings before = inForce;
+    inForce = settings;
+    saveKeptSettings(keeping, before, settings);
 }
 
-void saveKeptSettings(const Settings& before, const Settings& after)
+void saveKeptSettings(SettingsKeeping& keeping, const Settings& before, const Settings& after)
 {
-    if (g_settingsUnwritable || after == before) {
+    if (keeping.unwritable || after == before) {
         return;
     }
-    const std::string message = saveSettingsChanges(before, after, g_settingsPath);
+    const std::string message = saveSettingsChanges(before, after, keeping.path);
     if (!message.empty()) {
-        g_settingsUnwritable = true;
+        keeping.unwritable = true;
         std::cout << message << std::endl;
     }
 }

@@ -34,14 +34,22 @@ std::string saveSettingsChanges(const Settings& before, const Settings& after, c
 // The same, for every setting that differs from what the file holds now.
 std::string saveSettingsFile(const Settings& settings, const std::string& path);
 
-// The game's settings: g_game.settings is read from the file once at start-up,
-// after the temporary files of writers that died are cleared away, and
-// written back after every change; the console lines go to standard output.
-void loadSettings();
-// Puts changed settings into g_game.settings and into the file. Unchanged ones
-// write nothing; after a failed write the settings live on in memory only,
-// and no more writes are tried (the player is told once).
-void keepSettings(const Settings& settings);
+// Where the game keeps the player's settings for the run, and whether a
+// write has failed, which stops further tries.
+struct SettingsKeeping {
+    std::string path;        // "" when there is no home to keep them in
+    bool unwritable = false; // a write failed this run: no more are tried
+};
+
+// The settings in force, read from the file once at start-up, after the
+// temporary files of writers that died are cleared away, and written back
+// after every change; the console lines go to standard output. Chooses the
+// file from the environment.
+void loadSettings(SettingsKeeping& keeping, Settings& inForce);
+// Puts changed settings in force and into the file. Unchanged ones write
+// nothing; after a failed write the settings live on in memory only, and no
+// more writes are tried (the player is told once).
+void keepSettings(SettingsKeeping& keeping, Settings& inForce, const Settings& settings);
 // The file's half of keepSettings, for settings already in force: writes
 // what changed from before to after.
-void saveKeptSettings(const Settings& before, const Settings& after);
+void saveKeptSettings(SettingsKeeping& keeping, const Settings& before, const Settings& after);

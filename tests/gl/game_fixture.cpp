@@ -7,6 +7,7 @@
 #include "game/frame_pacing.h"
 #include "game/game.h"
 #include "game/globals.h"
+#include "shell/shell_state.h"
 #include "game/keyboard.h"
 #include "game/render_scale.h"
 #include "math/random.h"
@@ -65,12 +66,12 @@ void GameTest::SetUp()
     // the scene is drawn at the whole window unless a test says otherwise.
     g_render.scale = RenderScale{};
     g_render.scale.fixed = true;
-    g_scheduler.pacer = FramePacer{};
-    g_scheduler.step = idle;
+    g_shell.scheduler.pacer = FramePacer{};
+    g_shell.scheduler.step = idle;
     // Every test plays with the game's own settings and keeps none.
     g_game.settings = Settings{};
-    g_settingsPath.clear();
-    g_settingsUnwritable = false;
+    g_shell.settingsFile.path.clear();
+    g_shell.settingsFile.unwritable = false;
     drainGlErrors();
 }
 

@@ -193,7 +193,7 @@ TEST_F(RenderScaleFrames, AFollowingScaleStartsFromTheWindowAndStaysWholeWhileTh
 {
     // Frames of this test window at 800 x 600 fit any budget of a second.
     g_render.scale.fixed = false;
-    g_scheduler.pacer.periodMs = 1000.0;
+    g_shell.scheduler.pacer.periodMs = 1000.0;
     for (int i = 0; i < 3 * SCALE_HISTORY_FRAMES; ++i) {
         display();
     }
@@ -201,7 +201,7 @@ TEST_F(RenderScaleFrames, AFollowingScaleStartsFromTheWindowAndStaysWholeWhileTh
     EXPECT_FALSE(g_render.scale.history.empty());
     // A budget no frame can hold brings the scene down to half, a tenth at
     // a time, and never below.
-    g_scheduler.pacer.periodMs = 0.001;
+    g_shell.scheduler.pacer.periodMs = 0.001;
     for (int i = 0; i < 10 * SCALE_HOLD_FRAMES; ++i) {
         display();
     }

@@ -23,6 +23,7 @@
 #include "render/settings_screen.h"
 #include "shell/display.h"
 #include "shell/pause.h"
+#include "shell/shell_state.h"
 
 namespace {
 
@@ -35,15 +36,15 @@ class SettingsPanelInGame : public GameTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder = pattern;
         g_game.settings = Settings{};
-        g_settingsPath = folder + "/mirevault/settings";
-        g_settingsUnwritable = false;
+        g_shell.settingsFile.path = folder + "/mirevault/settings";
+        g_shell.settingsFile.unwritable = false;
         g_game.menu->settingsRow = 0;
         g_game.menu->settingsOpen = false;
     }
     void TearDown() override
     {
         g_game.settings = Settings{};
-        g_settingsPath.clear();
+        g_shell.settingsFile.path.clear();
         g_game.menu->settingsRow = 0;
         g_game.menu->settingsOpen = false;
         EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
@@ -60,7 +61,7 @@ class SettingsPanelInGame : public GameTest {
 
     std::string file()
     {
-        std::ifstream in(g_settingsPath);
+        std::ifstream in(g_shell.settingsFile.path);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();

@@ -27,6 +27,10 @@
 
 namespace {
 
+// Where these tests' games keep their settings, as the shell keeps the
+// game's.
+SettingsKeeping g_keeping;
+
 std::string slurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -73,8 +77,8 @@ class SettingsRewrite : public ::testing::Test {
         unsetenv("XDG_CONFIG_HOME");
         setenv("HOME", savedHome.c_str(), 1);
         g_game.settings = Settings{};
-        g_settingsPath.clear();
-        g_settingsUnwritable = false;
+        g_keeping.path.clear();
+        g_keeping.unwritable = false;
         const std::string command = "chmod -R u+rwx '" + folder + "' && rm -rf '" + folder + "'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
@@ -100,8 +104,9 @@ class SettingsRewrite : public ::testing::Test {
     {
         setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
         return captureOutput([] {
-                   loadSettings();
-                   keepSettings(changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
+                   loadSettings(g_keeping, g_game.settings);
+                   keepSettings(g_keeping, g_game.settings,
+                                changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
                })
             .out;
     }
@@ -131,8 +136,9 @@ TEST_F(SettingsRewrite, HomeIsNeverMadeAndTheFoldersMadeUnderItAreThePlayersAlon
     // A home that does not exist stays so.
     setenv("HOME", (folder + "/gone/home").c_str(), 1);
     const std::string out = captureOutput([] {
-                                loadSettings();
-                                keepSettings(changedSetting(g_game.settings, SettingRow::Brightness, 1));
+                                loadSettings(g_keeping, g_game.settings);
+                                keepSettings(g_keeping, g_game.settings,
+                                             changedSetting(g_game.settings, SettingRow::Brightness, 1));
                             }).out;
     EXPECT_EQ(out, "Impossible d'enregistrer les réglages dans " + folder +
                        "/gone/home/.config/mirevault/settings : No such file or directory ; ils restent en "
@@ -140,11 +146,11 @@ TEST_F(SettingsRewrite, HomeIsNeverMadeAndTheFoldersMadeUnderItAreThePlayersAlon
     EXPECT_FALSE(exists(folder + "/gone"));
 
     // A home that exists gets ~/.config and its mirevault folder, 0700.
-    g_settingsUnwritable = false;
+    g_keeping.unwritable = false;
     ASSERT_EQ(mkdir((folder + "/home").c_str(), 0755), 0);
     setenv("HOME", (folder + "/home").c_str(), 1);
-    loadSettings();
-    keepSettings(changedSetting(g_game.settings, SettingRow::Brightness, 1));
+    loadSettings(g_keeping, g_game.settings);
+    keepSettings(g_keeping, g_game.settings, changedSetting(g_game.settings, SettingRow::Brightness, 1));
     EXPECT_EQ(loadSettingsFile(folder + "/home/.config/mirevault/settings").settings.brightness, 1.25f);
     EXPECT_EQ(statOf(folder + "/home/.config").st_mode & 07777, 0700u);
     EXPECT_EQ(statOf(folder + "/home/.config/mirevault").st_mode & 07777, 0700u);
@@ -176,7 +182,7 @@ TEST_F(SettingsRewrite, OnlyTheChangedSettingsLinesAreRewrittenAndEverythingElse
         ASSERT_EQ(mkdir((folder + "/mirevault").c_str(), 0700) == 0 || errno == EEXIST, true);
         const std::string path = folder + "/mirevault/settings";
         spit(path, c.before);
-        g_settingsUnwritable = false;
+        g_keeping.unwritable = false;
         EXPECT_EQ(startAndChangeFieldOfView(folder).find("Impossible"), std::string::npos) << c.name;
         EXPECT_EQ(slurp(path), c.after) << c.name;
         EXPECT_EQ(filesIn(folder + "/mirevault"), std::vector<std::string>{"settings"}) << c.name;
@@ -214,13 +220,13 @@ TEST_F(SettingsRewrite, TwoGamesChangingSettingsAtOnceKeepEachOthersChange)
 {
     const std::string path = folder + "/mirevault/settings";
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    loadSettings();
+    loadSettings(g_keeping, g_game.settings);
     // Another game, started at the same time, turns the lamp up.
     Settings other;
     other.brightness = 2.0f;
     ASSERT_EQ(saveSettingsChanges(Settings{}, other, path), "");
     // This one, which read the file before, widens the view.
-    keepSettings(changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
+    keepSettings(g_keeping, g_game.settings, changedSetting(g_game.settings, SettingRow::FieldOfView, 1));
     const Settings onDisk = loadSettingsFile(path).settings;
     EXPECT_EQ(onDisk.brightness, 2.0f);
     EXPECT_EQ(onDisk.fieldOfView, 55);
@@ -260,7 +266,7 @@ TEST_F(SettingsRewrite, AFileTheGameCannotReadIsNeverReplaced)
         if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)) {
             _exit(2);
         }
-        g_settingsUnwritable = false;
+        g_keeping.unwritable = false;
         const std::string message = saveSettingsChanges(Settings{}, Settings{1.0f, false, 60, 1.0f}, path);
         _exit(message.find("le fichier en place est illisible (Permission denied) et reste tel quel") !=
                       std::string::npos
@@ -305,7 +311,7 @@ TEST_F(SettingsRewrite, StartUpClearsTheTemporariesOfWritersThatDiedAndOnlyThose
     ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    loadSettings();
+    loadSettings(g_keeping, g_game.settings);
     close(held);
     EXPECT_EQ(g_game.settings.fieldOfView, 60);
     std::vector<std::string> expected = kept;

@@ -21,6 +21,10 @@
 
 namespace {
 
+// Where these tests' games keep their settings, as the shell keeps the
+// game's.
+SettingsKeeping g_keeping;
+
 std::string slurp(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -488,22 +492,22 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
 
     // No file: defaults, no line, and nothing written while nothing changes.
     const CapturedOutput quiet = captureOutput([] {
-        loadSettings();
-        keepSettings(g_game.settings);
-        keepSettings(Settings{});
+        loadSettings(g_keeping, g_game.settings);
+        keepSettings(g_keeping, g_game.settings, g_game.settings);
+        keepSettings(g_keeping, g_game.settings, Settings{});
     });
     EXPECT_EQ(quiet.out, "");
-    EXPECT_EQ(g_settingsPath, path);
+    EXPECT_EQ(g_keeping.path, path);
     EXPECT_FALSE(exists(path));
 
     // A change is written at once.
-    keepSettings(someSettings());
+    keepSettings(g_keeping, g_game.settings, someSettings());
     EXPECT_EQ(g_game.settings, someSettings());
     EXPECT_EQ(loadSettingsFile(path).settings, someSettings());
 
     // Read at the next start.
     g_game.settings = Settings{};
-    loadSettings();
+    loadSettings(g_keeping, g_game.settings);
     EXPECT_EQ(g_game.settings, someSettings());
 
     // The folder replaced by a file: one line, then the settings live on in
@@ -511,8 +515,8 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
     ASSERT_EQ(std::system(("rm -rf '" + folder + "/mirevault' && touch '" + folder + "/mirevault'").c_str()),
               0);
     const CapturedOutput told = captureOutput([] {
-        keepSettings(Settings{});
-        keepSettings(changedSetting(Settings{}, SettingRow::FieldOfView, 1));
+        keepSettings(g_keeping, g_game.settings, Settings{});
+        keepSettings(g_keeping, g_game.settings, changedSetting(Settings{}, SettingRow::FieldOfView, 1));
     });
     EXPECT_EQ(told.out, "Impossible d'enregistrer les réglages dans " + path +
                             " : Not a directory ; ils restent en mémoire pour cette partie\n");
@@ -520,6 +524,6 @@ TEST_F(SettingsFiles, TheGameReadsOnceWritesOnlyChangesAndTellsOfAFailureOnce)
 
     unsetenv("XDG_CONFIG_HOME");
     g_game.settings = Settings{};
-    g_settingsPath.clear();
-    g_settingsUnwritable = false;
+    g_keeping.path.clear();
+    g_keeping.unwritable = false;
 }
