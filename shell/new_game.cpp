@@ -44,13 +44,6 @@ void startNewGame()
     buildDealtGameLists();
 }
 
-void onItemPickedUp()
-{
-    PlayWorld world = playWorldOf(g_game);
-    pickGoalCell(world);
-    layGuideLine();
-}
-
 void layGuideLine()
 {
     const std::unique_ptr<Path> path =

@@ -14,8 +14,6 @@ void buildDealtGameLists();
 // Deals a new game now, as the menu's step does, and builds its lists: for
 // the tests and benchmarks that play games without going through the menu.
 void startNewGame();
-// Chooses the goal cell (never the player's) and lays the guide line to it.
-void onItemPickedUp();
 // Lays the guide line from the player's cell to the goal already chosen:
 // what the play step asks for when it picks the item up.
 void layGuideLine();

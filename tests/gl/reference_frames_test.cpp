@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
+#include "game/rules/play_step.h"
 #include "shell/clock.h"
 #include "shell/display.h"
 #include "shell/game_step.h"
@@ -136,7 +137,9 @@ TEST_F(ReferenceFrames, EveryScreenAt800x600IsItsAuditedFrameOutsideTheNamedDepa
              g_scriptedDraws[g_drawCount + 1] = 10000;
              g_scriptedDraws[g_drawCount + 2] = 0;
              g_game.itemCarried = true;
-             onItemPickedUp();
+             PlayWorld world = playWorldOf(g_game);
+             pickGoalCell(world);
+             layGuideLine();
          }},
         {"map",
          "tests/reference/map.png",
