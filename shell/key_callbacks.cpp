@@ -47,7 +47,8 @@ void pointerMovedWaking(int x, int y)
 {
     pointerAt(x, y);
     passiveMotion(x, y);
-    // Only a menu reads the pointer in its step; play turns the view here.
+    // A menu waits for the pointer to wake it; play steps anyway, and its
+    // next step turns the view by the motions just recorded.
     if (g_game.menu && g_game.menu->shown) {
         wakeForAStep();
     }
