@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr float MARKER_RADIUS = 0.1f;
 constexpr float MARKER_HEIGHT = 0.5f;
 
 void drawScene(const Game& game, Renderer& renderer, double aspect)
@@ -82,7 +81,11 @@ void drawScene(const Game& game, Renderer& renderer, double aspect)
     if (sphereInView(frustum, marker, MARKER_RADIUS)) {
         glPushMatrix();
         glTranslatef(marker.x, marker.y, marker.z);
-        glutSolidSphere(MARKER_RADIUS, 10, 10);
+        if (renderer.resources.markerList != 0) {
+            glCallList(renderer.resources.markerList);
+        } else {
+            glutSolidSphere(MARKER_RADIUS, MARKER_SLICES, MARKER_SLICES);
+        }
         glPopMatrix();
     }
     checkGlErrors(__func__);

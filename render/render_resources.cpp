@@ -1,6 +1,9 @@
 // The game's pictures and the monster's model, loaded once for the run.
 #include "render/render_resources.h"
 
+#include <GL/glew.h>
+#include <GL/glut.h>
+
 #include "render/obj_loader.h"
 #include "render/texture_registry.h"
 
@@ -22,4 +25,10 @@ void loadGameResources(RenderResources& r)
     // the skin, as when every monster loaded its own.
     r.monsterList = loadObj("data/monster.obj", &r.monsterBox);
     r.monsterTexture = loadTexture("data/cuir.jpg");
+    // GLUT builds the sphere from its own arrays on every call; compiled
+    // once, its positions and normals are kept as the monster's are.
+    r.markerList = glGenLists(1);
+    glNewList(r.markerList, GL_COMPILE);
+    glutSolidSphere(MARKER_RADIUS, MARKER_SLICES, MARKER_SLICES);
+    glEndList();
 }

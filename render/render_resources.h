@@ -9,6 +9,6 @@
 
 // Loads the pictures and the model into the record, once (later calls do
 // nothing), in the order every game loaded them: the maze's four pictures,
-// the heart, the blood, the model (its bounds line), the skin. Needs the GL
-// context and the texture registry.
+// the heart, the blood, the model (its bounds line), the skin, then the
+// marker's sphere. Needs the GL context and the texture registry.
 void loadGameResources(RenderResources& resources);

@@ -9,6 +9,11 @@
 #include "model/obj_box.h"
 #include "render/menu_picture_set.h"
 
+// The marker's sphere (the item, then the goal): its radius in world units,
+// and GLUT's slices and stacks for it.
+constexpr float MARKER_RADIUS = 0.1f;
+constexpr int MARKER_SLICES = 10;
+
 struct RenderResources {
     MenuPictureSet menu; // render/menu_pictures.h loads and shows them
     // Texture identifiers of the registry (-1 when the load failed).
@@ -23,5 +28,9 @@ struct RenderResources {
     // box, which every game's monster takes its bounds from.
     unsigned int monsterList = 0;
     ObjBox monsterBox;
+    // The marker's sphere (the item, then the goal), compiled like the
+    // monster so that both draw with the same vertex layout; 0 while not
+    // made.
+    unsigned int markerList = 0;
     bool loaded = false; // loadGameResources has run (the game's pictures and model)
 };

@@ -5,6 +5,7 @@
 #include "game_fixture.h"
 
 #include <GL/glew.h>
+#include <GL/glut.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "render/texture_registry.h"
 #include "shell/display.h"
 #include "support/capture.h"
+#include "window_pixels.h"
 
 namespace {
 
@@ -322,5 +324,64 @@ TEST_F(GameResources, TheGamesPicturesAndModelLoadOnceInTheirOrder)
         releaseTexture(id);
     }
     glDeleteLists(resources.monsterList, 1);
+    EXPECT_TRUE(glIsList(resources.markerList));
+    glDeleteLists(resources.markerList, 1);
+    EXPECT_TRUE(drainGlErrors().empty());
+}
+
+namespace {
+
+// The marker's sphere, lit, near and large in the window: from its list
+// when there is one, else from GLUT's own arrays.
+Frame drawMarkerSphere(unsigned int list)
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, 800, 600);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-0.12, 0.12, -0.09, 0.09, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glUseProgram(0);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat light[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    if (list != 0) {
+        glCallList(list);
+    } else {
+        glutSolidSphere(MARKER_RADIUS, MARKER_SLICES, MARKER_SLICES);
+    }
+    glFinish();
+    const Frame frame = readFrame(800, 600);
+    glDisable(GL_LIGHT0);
+    return frame;
+}
+
+} // namespace
+
+// The marker is compiled once, as the monster is, and draws the very
+// pixels GLUT's sphere draws from its arrays.
+TEST_F(GameResources, TheMarkersListDrawsTheSpheresOwnPixels)
+{
+    RenderResources resources;
+    captureOutput([&] { loadGameResources(resources); });
+    ASSERT_TRUE(glIsList(resources.markerList));
+    const Frame fromArrays = drawMarkerSphere(0);
+    const Frame fromList = drawMarkerSphere(resources.markerList);
+    int lit = 0;
+    for (size_t i = 0; i < fromArrays.rgb.size(); ++i) {
+        lit += fromArrays.rgb[i] > 20;
+    }
+    EXPECT_GT(lit, 800 * 600 / 4) << "the sphere fills much of the window";
+    EXPECT_TRUE(fromList.rgb == fromArrays.rgb) << "the list's sphere differs from GLUT's";
+    for (const std::int32_t id : gameTextures(resources)) {
+        releaseTexture(id);
+    }
+    glDeleteLists(resources.monsterList, 1);
+    glDeleteLists(resources.markerList, 1);
     EXPECT_TRUE(drainGlErrors().empty());
 }
