@@ -192,7 +192,8 @@ double drawFrame(const Game& game, const FrameView& view, Renderer& renderer, bo
             drawBloodIntoScene(game, view, renderer, width, height, sceneWidth, sceneHeight);
         }
         if (scaled) {
-            stretchSceneTarget(renderer.sceneTarget, width, height);
+            // The open map alone draws over the scene with the depth test.
+            stretchSceneTarget(renderer.sceneTarget, width, height, game.mapView);
         }
         drawOverlay(game, view, renderer, width, height, bloodInScene);
         if (game.paused) {

@@ -18,9 +18,10 @@ struct SceneTarget {
 // window's own buffers stay bound.
 bool bindSceneTarget(SceneTarget& target, int width, int height);
 // Stretches the target over the window's whole width x height with linear
-// filtering, binds the window's buffers again and clears their depth, so
-// that what is drawn next lies over the scene as it would at full size.
-void stretchSceneTarget(const SceneTarget& target, int windowWidth, int windowHeight);
+// filtering and binds the window's buffers again; with windowDepthNeeded it
+// also clears their depth, so that what is drawn next with the depth test
+// lies over the scene as it would at full size.
+void stretchSceneTarget(const SceneTarget& target, int windowWidth, int windowHeight, bool windowDepthNeeded);
 // The target's texture, 0 while there is none (for tests).
 unsigned int sceneTargetTexture(const SceneTarget& target);
 // Whether a scaled scene is worth its target starts from the renderer: true
