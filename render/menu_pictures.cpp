@@ -154,16 +154,19 @@ void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu)
     glDisable(GL_DEPTH_TEST);
     drawScreenQuad();
     glEnable(GL_DEPTH_TEST);
-    // The title is a still picture with time to spare between its frames:
-    // one larger picture a frame, the title's first, so that a switch to
-    // full screen finds them there.
-    if (menu.loadSharpAhead) {
-        for (int picture = 0; picture < MENU_PICTURES; ++picture) {
-            if (!menu.sharpTried[picture]) {
-                menuPicture(menu, picture, 2 * DESIGN_WIDTH, 2 * DESIGN_HEIGHT);
-                break;
-            }
+    checkGlErrors(__func__);
+}
+
+bool loadNextSharpPicture(MenuPictureSet& menu)
+{
+    if (!menu.loadSharpAhead) {
+        return false;
+    }
+    for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+        if (!menu.sharpTried[picture]) {
+            menuPicture(menu, picture, 2 * DESIGN_WIDTH, 2 * DESIGN_HEIGHT);
+            return true;
         }
     }
-    checkGlErrors(__func__);
+    return false;
 }

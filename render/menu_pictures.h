@@ -30,7 +30,8 @@ void loadMenuPictures(MenuPictureSet& pictures, Language language);
 // the window's fitted 4:3 area is larger than 800 x 600 (and it loaded),
 // else the 800 x 600 one; -1 when there is none.
 std::int32_t menuPicture(MenuPictureSet& pictures, int picture, int windowWidth, int windowHeight);
-// Draws the game's menu screen's picture over the window's fitted 4:3 area;
-// with the pictures' loadSharpAhead, then loads the next 1600 x 1200 picture
-// not yet tried.
+// Draws the game's menu screen's picture over the window's fitted 4:3 area.
 void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& pictures);
+// With the pictures' loadSharpAhead, loads the next 1600 x 1200 picture not
+// yet tried (the title's first): false when none was left to load.
+bool loadNextSharpPicture(MenuPictureSet& pictures);

@@ -17,7 +17,6 @@
 #include "render/renderer.h"
 #include "shell/display.h"
 #include "shell/focus.h"
-#include "shell/game_sound.h"
 #include "shell/game_step.h"
 #include "shell/key_callbacks.h"
 #include "shell/language_switch.h"
@@ -79,9 +78,9 @@ int main(int argc, char** argv)
         pictureScale(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)) > 1;
     // The player's settings, kept from the last run.
     loadSettings(g_shell.settingsFile, g_game.settings);
-    // Sound, at the player's volume; without a device the game goes on
-    // silent.
-    startSound();
+    // Sound, at the player's volume, once the title is on the screen;
+    // without a device the game goes on silent.
+    openSoundOnceTitleShown();
     // The settings may name another language than the locale's.
     followLanguage();
     // The title menu is a still picture: it waits for the player.

@@ -99,7 +99,7 @@ struct WindowLossState {
 };
 
 // The steps of the warm-up while the title is first shown (shell/warm_up).
-enum class WarmUpStage { OFF, ARMED, PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
+enum class WarmUpStage { OFF, ARMED, PICTURES, SHARP_PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
 
 struct WarmUpState {
     WarmUpStage stage = WarmUpStage::OFF;
@@ -109,6 +109,8 @@ struct WarmUpState {
     // What loading and dealing the first game said on the console, told
     // when the game is taken.
     std::string heldConsole;
+    // The sound device waits for the first title frame to be shown.
+    bool soundWaiting = false;
 };
 
 // The game's sound (shell/game_sound): the OpenAL device start-up opens,

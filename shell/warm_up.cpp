@@ -13,7 +13,10 @@
 #include "game/globals.h"
 #include "game/step_game.h"
 #include "render/frame.h"
+#include "render/menu_pictures.h"
+#include "render/renderer.h"
 #include "shell/clock.h"
+#include "shell/game_sound.h"
 #include "shell/new_game.h"
 #include "shell/shell_state.h"
 #include "shell/startup_rest.h"
@@ -49,7 +52,27 @@ void warmUpTick(int)
     }
 }
 
+// Opens the sound device once the first title frame is on the screen,
+// without waiting for a quiet title: the menu's own sounds need it.
+void soundTick(int)
+{
+    startSoundIfWaiting();
+}
+
 } // namespace
+
+void openSoundOnceTitleShown()
+{
+    g_shell.warmUp.soundWaiting = true;
+}
+
+void startSoundIfWaiting()
+{
+    if (g_shell.warmUp.soundWaiting) {
+        g_shell.warmUp.soundWaiting = false;
+        startSound();
+    }
+}
 
 void armWarmUp()
 {
@@ -63,6 +86,9 @@ void noteInput()
 
 void noteTitleShown()
 {
+    if (g_shell.warmUp.soundWaiting) {
+        glutTimerFunc(0, soundTick, 0);
+    }
     if (g_shell.warmUp.stage == WarmUpStage::ARMED) {
         g_shell.warmUp.stage = WarmUpStage::PICTURES;
     }
@@ -78,7 +104,15 @@ bool warmUpStep()
     switch (g_shell.warmUp.stage) {
     case WarmUpStage::PICTURES:
         loadOtherPicturesOfStartUp();
-        g_shell.warmUp.stage = WarmUpStage::PROGRAMS;
+        g_shell.warmUp.stage =
+            g_render.resources.menu.loadSharpAhead ? WarmUpStage::SHARP_PICTURES : WarmUpStage::PROGRAMS;
+        return true;
+    case WarmUpStage::SHARP_PICTURES:
+        // One 1600 x 1200 picture a step, the title's first, so that a
+        // switch to full screen finds them there.
+        if (!loadNextSharpPicture(g_render.resources.menu)) {
+            g_shell.warmUp.stage = WarmUpStage::PROGRAMS;
+        }
         return true;
     case WarmUpStage::PROGRAMS:
         finishStartUp();
@@ -123,6 +157,7 @@ bool warmUpStep()
 
 void finishWarmUp()
 {
+    startSoundIfWaiting();
     finishStartUp();
     if (g_shell.warmUp.stage != WarmUpStage::OFF && g_shell.warmUp.stage != WarmUpStage::DONE &&
         g_shell.warmUp.stage != WarmUpStage::UNSEEN_FRAME) {

@@ -8,6 +8,11 @@
 // From now on the first title frame shown starts the warm-up (main arms it;
 // the tests and benchmarks that drive frames themselves do not).
 void armWarmUp();
+// The sound device opens once the first title frame has been shown (main
+// asks for it; opening it costs the first picture some 20 msec), or when
+// the warm-up is cut short, whichever comes first.
+void openSoundOnceTitleShown();
+void startSoundIfWaiting();
 // display, after the swap of a title frame.
 void noteTitleShown();
 // The key callbacks, on every key event: the warm-up's steps wait for a
