@@ -173,7 +173,7 @@ double drawFrame(const Game& game, const FrameView& view, Renderer& renderer, bo
     double sceneMs = 0.0;
     if (!play) {
         glDisable(GL_LIGHTING);
-        drawMenu(game, view, renderer.resources.menu);
+        drawMenu(game, view, renderer.resources.menu, renderer.pictureCopyFramebuffer);
         if (game.menu->settingsOpen) {
             drawSettingsPanel(game, renderer.resources.menu, width, height, TITLE_SHADE,
                               SettingsPlace::OverTitle);

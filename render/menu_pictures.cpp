@@ -12,6 +12,7 @@
 #include "game/screen_layout.h"
 #include "language/messages.h"
 #include "render/gl_check.h"
+#include "render/picture_copy.h"
 #include "render/projections.h"
 #include "render/screen_quad.h"
 #include "render/texture_registry.h"
@@ -128,7 +129,7 @@ std::int32_t menuPicture(MenuPictureSet& menu, int picture, int windowWidth, int
     return smallPicture(menu, picture);
 }
 
-void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu)
+void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu, unsigned int& copyFramebuffer)
 {
     const MenuState& state = *game.menu;
 
@@ -142,8 +143,10 @@ void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu)
     glEnable(GL_COLOR_MATERIAL);
     glDisable(GL_CULL_FACE);
 
+    std::int32_t picture = -1;
     if (state.screen >= 0 && state.screen <= SCREEN_GAME_OVER) {
-        bindTexture(menuPicture(menu, state.screen, view.width, view.height));
+        picture = menuPicture(menu, state.screen, view.width, view.height);
+        bindTexture(picture);
     }
 
     glNormal3f(0, 0, 1);
@@ -152,7 +155,12 @@ void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& menu)
     // spares the rasteriser a depth buffer's worth of work every frame and
     // the first frame a more complex shader to build.
     glDisable(GL_DEPTH_TEST);
-    drawScreenQuad();
+    // A picture of the window's own size is copied in: the same pixels,
+    // and the title's first frame builds no shader for them.
+    if (!textureLoaded(picture) ||
+        !copyPictureToWindow(copyFramebuffer, textureName(picture), view.width, view.height)) {
+        drawScreenQuad();
+    }
     glEnable(GL_DEPTH_TEST);
     checkGlErrors(__func__);
 }

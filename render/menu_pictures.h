@@ -30,8 +30,11 @@ void loadMenuPictures(MenuPictureSet& pictures, Language language);
 // the window's fitted 4:3 area is larger than 800 x 600 (and it loaded),
 // else the 800 x 600 one; -1 when there is none.
 std::int32_t menuPicture(MenuPictureSet& pictures, int picture, int windowWidth, int windowHeight);
-// Draws the game's menu screen's picture over the window's fitted 4:3 area.
-void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& pictures);
+// Draws the game's menu screen's picture over the window's fitted 4:3 area;
+// a picture of the window's own size is copied in through copyFramebuffer
+// (render/picture_copy.h), which the renderer keeps for the run.
+void drawMenu(const Game& game, const FrameView& view, MenuPictureSet& pictures,
+              unsigned int& copyFramebuffer);
 // With the pictures' loadSharpAhead, loads the next 1600 x 1200 picture not
 // yet tried (the title's first): false when none was left to load.
 bool loadNextSharpPicture(MenuPictureSet& pictures);

@@ -1,7 +1,8 @@
 // The renderer's state for the whole run, in one record: what it loaded (the
 // pictures and the monster's model), the lists of the maze in play, the
 // texture registry, the lamp and the two materials, the maze's program, the
-// scale the scene is drawn at and the offscreen target of a scaled scene.
+// scale the scene is drawn at, the offscreen target of a scaled scene and
+// the framebuffer a menu picture is copied in through.
 // The game's one renderer is g_render (game/globals.h); the frame's drawing
 // takes it as a parameter.
 #pragma once
@@ -50,4 +51,8 @@ struct Renderer {
     int scaleWidth = 0, scaleHeight = 0;
     // The offscreen target of a scaled scene, kept for the run.
     SceneTarget sceneTarget;
+    // The framebuffer a menu picture of the window's own size is read
+    // through to be copied in (render/picture_copy.h); 0 until the first
+    // copy, then kept for the run.
+    unsigned int pictureCopyFramebuffer = 0;
 };

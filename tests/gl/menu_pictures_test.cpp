@@ -14,6 +14,8 @@
 #include "render/render_resources.h"
 #include "render/renderer.h"
 #include "render/texture_registry.h"
+#include "shell/display.h"
+#include "shell/window.h"
 #include "support/capture.h"
 
 namespace {
@@ -86,4 +88,41 @@ TEST_F(MenuPictures, AnotherLanguageReplacesBothSizesWithoutKeepingTheOldOnes)
     EXPECT_TRUE(textureLoaded(g_render.resources.menu.playTexture));
     EXPECT_TRUE(textureLoaded(menuPicture(g_render.resources.menu, SCREEN_PLAY, 1600, 1200)));
     EXPECT_EQ(boundPicture(menuPicture(g_render.resources.menu, PICTURE_SETTINGS, 1600, 1200)).width, 800);
+}
+
+namespace {
+
+// The vertices submitted while one title frame is drawn at that window size
+// (the pipeline statistics of GL_ARB_pipeline_statistics_query).
+GLuint64 titleVertices(int width, int height)
+{
+    reshape(width, height);
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_VERTICES_SUBMITTED_ARB, query);
+    display();
+    glEndQuery(GL_VERTICES_SUBMITTED_ARB);
+    GLuint64 vertices = 0;
+    glGetQueryObjectui64v(query, GL_QUERY_RESULT, &vertices);
+    glDeleteQueries(1, &query);
+    return vertices;
+}
+
+} // namespace
+
+// A title picture of the window's own size is copied in, pixel for pixel
+// (the reference frames hold it to the picture file): the frame draws no
+// quad, so the first title frame needs no shader of the fixed pipeline
+// built. A larger window draws its picture as a textured quad.
+TEST_F(MenuPictures, AtItsOwnSizeTheTitleIsCopiedNotDrawn)
+{
+    if (!GLEW_ARB_pipeline_statistics_query) {
+        GTEST_SKIP() << "no pipeline statistics on this driver";
+    }
+    ASSERT_TRUE(g_game.menu->shown);
+    g_game.menu->screen = SCREEN_PLAY;
+    EXPECT_EQ(titleVertices(800, 600), 0u);
+    EXPECT_EQ(titleVertices(1024, 768), 4u);
+    reshape(800, 600);
+    EXPECT_TRUE(drainGlErrors().empty());
 }
