@@ -2,7 +2,10 @@
 // a 960 x 540 colour target stretched over a 1920 x 1080 window by
 // glBlitFramebuffer (linear, as the game does, or nearest) or by a textured
 // quad (linear or nearest), after the window's clear, for three formats of
-// the target. Prints the median wall and CPU ms of a frame of each.
+// the target; and the game's two ways without that clear: before, the
+// linear blit followed by a clear of the window's depth, now the linear
+// quad alone (render/scene_target). Prints the median wall and CPU ms of a
+// frame of each.
 //   mirevault_stretch_bench [--rounds N] [--frames N]
 #include <GL/glew.h>
 
@@ -100,14 +103,28 @@ int main(int argc, char** argv)
         glutMainLoopEvent();
     for (GLenum ifmt : {(GLenum)GL_RGBA8, (GLenum)GL_RGBA, (GLenum)GL_BGRA}) {
         make(ifmt);
-        const char* names[] = {"blit linear", "blit nearest", "quad linear", "quad nearest", "clear only"};
-        std::vector<double> best[5], cpus[5];
+        const char* names[] = {"blit linear",
+                               "blit nearest",
+                               "quad linear",
+                               "quad nearest",
+                               "clear only",
+                               "game before: blit linear, depth clear, no window clear",
+                               "game now: quad linear, no window clear"};
+        constexpr int METHODS = 7;
+        std::vector<double> best[METHODS], cpus[METHODS];
         for (int round = 0; round < rounds; round++)
-            for (int m = 0; m < 5; m++) {
+            for (int m = 0; m < METHODS; m++) {
                 glFinish();
                 double t0 = now(), c0 = cpu();
                 for (int f = 0; f < frames; f++) {
-                    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                    if (m < 5)
+                        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                    if (m == 5) {
+                        blit(GL_LINEAR);
+                        glClear(GL_DEPTH_BUFFER_BIT);
+                    }
+                    if (m == 6)
+                        quad(GL_LINEAR);
                     if (m == 0)
                         blit(GL_LINEAR);
                     if (m == 1)
@@ -121,7 +138,7 @@ int main(int argc, char** argv)
                 best[m].push_back((now() - t0) / frames);
                 cpus[m].push_back((cpu() - c0) / frames);
             }
-        for (int m = 0; m < 5; m++) {
+        for (int m = 0; m < METHODS; m++) {
             std::sort(best[m].begin(), best[m].end());
             std::sort(cpus[m].begin(), cpus[m].end());
             printf("%s %s: %.2f ms wall, %.2f ms cpu\n",
