@@ -9,8 +9,8 @@
 // the tests and benchmarks that drive frames themselves do not).
 void armWarmUp();
 // The sound device opens once the first title frame has been shown (main
-// asks for it; opening it costs the first picture some 20 msec), or when
-// the warm-up is cut short, whichever comes first.
+// asks for it: opening it and loading the sounds takes 6 to 13 msec), or
+// when the warm-up is cut short, whichever comes first.
 void openSoundOnceTitleShown();
 void startSoundIfWaiting();
 // display, after the swap of a title frame.
