@@ -32,8 +32,8 @@ struct MenuPictureSet {
     // then or where the file would not load (tried says which).
     std::array<std::int32_t, MENU_PICTURES> sharp{-1, -1, -1, -1, -1, -1, -1, -1};
     std::array<bool, MENU_PICTURES> sharpTried{};
-    // The game loads the 1600 x 1200 pictures ahead, one per step of the
-    // warm-up once the title is shown, so that going full screen waits for
-    // none (the tests load them as shown, to count them).
+    // The game loads the 1600 x 1200 pictures ahead, one per step at the
+    // end of the warm-up while a menu is shown, so that going full screen
+    // waits for none (the tests load them as shown, to count them).
     bool loadSharpAhead = false;
 };

@@ -99,7 +99,7 @@ struct WindowLossState {
 };
 
 // The steps of the warm-up while the title is first shown (shell/warm_up).
-enum class WarmUpStage { OFF, ARMED, PICTURES, SHARP_PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, DONE };
+enum class WarmUpStage { OFF, ARMED, PICTURES, PROGRAMS, DEAL, UNSEEN_FRAME, SHARP_PICTURES, DONE };
 
 struct WarmUpState {
     WarmUpStage stage = WarmUpStage::OFF;

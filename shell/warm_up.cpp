@@ -104,15 +104,7 @@ bool warmUpStep()
     switch (g_shell.warmUp.stage) {
     case WarmUpStage::PICTURES:
         loadOtherPicturesOfStartUp();
-        g_shell.warmUp.stage =
-            g_render.resources.menu.loadSharpAhead ? WarmUpStage::SHARP_PICTURES : WarmUpStage::PROGRAMS;
-        return true;
-    case WarmUpStage::SHARP_PICTURES:
-        // One 1600 x 1200 picture a step, the title's first, so that a
-        // switch to full screen finds them there.
-        if (!loadNextSharpPicture(g_render.resources.menu)) {
-            g_shell.warmUp.stage = WarmUpStage::PROGRAMS;
-        }
+        g_shell.warmUp.stage = WarmUpStage::PROGRAMS;
         return true;
     case WarmUpStage::PROGRAMS:
         finishStartUp();
@@ -148,8 +140,21 @@ bool warmUpStep()
             // state, in the window as it is now.
             glutPostRedisplay();
         }
+        if (g_render.resources.menu.loadSharpAhead) {
+            g_shell.warmUp.stage = WarmUpStage::SHARP_PICTURES;
+            return true;
+        }
         g_shell.warmUp.stage = WarmUpStage::DONE;
         return false;
+    case WarmUpStage::SHARP_PICTURES:
+        // Last, once play is ready: one 1600 x 1200 picture a step, the
+        // title's first, so that a switch to full screen finds them there.
+        // Only while a menu is shown; in play they wait to be shown.
+        if (!g_game.menu || !g_game.menu->shown || !loadNextSharpPicture(g_render.resources.menu)) {
+            g_shell.warmUp.stage = WarmUpStage::DONE;
+            return false;
+        }
+        return true;
     default:
         return false;
     }
@@ -160,7 +165,8 @@ void finishWarmUp()
     startSoundIfWaiting();
     finishStartUp();
     if (g_shell.warmUp.stage != WarmUpStage::OFF && g_shell.warmUp.stage != WarmUpStage::DONE &&
-        g_shell.warmUp.stage != WarmUpStage::UNSEEN_FRAME) {
+        g_shell.warmUp.stage != WarmUpStage::UNSEEN_FRAME &&
+        g_shell.warmUp.stage != WarmUpStage::SHARP_PICTURES) {
         g_shell.warmUp.stage = WarmUpStage::UNSEEN_FRAME;
     }
 }

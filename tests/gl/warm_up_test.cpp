@@ -3,6 +3,7 @@
 // have dealt, without dealing again; with no warm-up the key deals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "game/game.h"
 #include "game/globals.h"
 #include "game/menu.h"
+#include "game/picture_files.h"
 #include "game_fixture.h"
 #include "math/random.h"
 #include "maze/maze_grid.h"
+#include "render/renderer.h"
+#include "render/texture_registry.h"
 #include "shell/game_step.h"
 #include "shell/new_game.h"
 #include "shell/warm_up.h"
@@ -88,4 +92,54 @@ TEST_F(WarmUp, WithNoGameDealtAheadTheKeyDeals)
     tap(' ');
     EXPECT_FALSE(g_game.menu->shown);
     EXPECT_NE(g_game.maze.get(), before);
+}
+
+// On a screen whose full screen shows the larger menu pictures, they load
+// last, one a step, once the game dealt ahead has had its unseen frame:
+// neither the first title frame nor the first play frame waits for them.
+TEST_F(WarmUp, TheLargerPicturesLoadLastOneAStepWhileTheTitleIsShown)
+{
+    MenuPictureSet& pictures = g_render.resources.menu;
+    pictures.loadSharpAhead = true;
+    std::ostringstream console;
+    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
+    armWarmUp();
+    noteTitleShown();
+    int steps = 0;
+    bool noneBeforeTheDeal = true;
+    while (warmUpStep()) {
+        ++steps;
+        const bool anyTried = std::find(pictures.sharpTried.begin(), pictures.sharpTried.end(), true) !=
+                              pictures.sharpTried.end();
+        if (!g_game.dealtAhead && anyTried) {
+            noneBeforeTheDeal = false;
+        }
+    }
+    std::cout.rdbuf(standardOutput);
+    EXPECT_TRUE(noneBeforeTheDeal);
+    EXPECT_EQ(steps, 4 + MENU_PICTURES) << "pictures, programs, the deal, the unseen frame, then one a step";
+    for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+        EXPECT_TRUE(pictures.sharpTried[picture]) << picture;
+        EXPECT_TRUE(textureLoaded(pictures.sharp[picture])) << picture;
+    }
+}
+
+// Once play has begun they wait to be shown: no picture loads in play.
+TEST_F(WarmUp, InPlayTheLargerPicturesWaitToBeShown)
+{
+    MenuPictureSet& pictures = g_render.resources.menu;
+    pictures.loadSharpAhead = true;
+    std::ostringstream console;
+    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
+    armWarmUp();
+    noteTitleShown();
+    g_game.menu->screen = SCREEN_PLAY;
+    tap(' ');
+    ASSERT_FALSE(g_game.menu->shown);
+    while (warmUpStep()) {
+    }
+    std::cout.rdbuf(standardOutput);
+    for (int picture = 0; picture < MENU_PICTURES; ++picture) {
+        EXPECT_FALSE(pictures.sharpTried[picture]) << picture;
+    }
 }
