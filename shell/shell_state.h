@@ -41,8 +41,13 @@ struct FullScreenSwitch {
     // windowed place is still the one being given back.
     bool restorePending = false;
     int restoreAskedAt = 0;
-    // Times the place was asked for again after the size came back alone.
+    // Times the place or the size was asked for again after a restore came
+    // back wrong.
     int restorePlaceRetries = 0;
+    // A window manager makes the window full screen (EWMH); without one
+    // freeglut resizes it itself. Asked once, when the window opens, as
+    // freeglut does.
+    bool windowManagerTakesIt = false;
 };
 
 // Everything that decides when a step runs and how the frames are counted.

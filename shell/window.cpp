@@ -16,6 +16,7 @@
 #include "render/projections.h"
 #include "shell/clock.h"
 #include "shell/pointer_hold.h"
+#include "shell/window_manager.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ namespace {
 // callback said so: the player may have moved the window since.
 constexpr int RESTORE_SETTLED_MILLISECONDS = 1000;
 // A window manager, or freeglut itself without one, may give the size back
-// first and the place of an earlier switch with it: the place is then asked
-// for again, a few times at most.
+// first and the place of an earlier switch with it, or in a burst of
+// switches a size of the full screen: what is wrong is then asked for again,
+// a few times at most.
 constexpr int RESTORE_PLACE_RETRIES = 3;
 
 // Called on every reshape and move while a restore is pending.
@@ -40,9 +42,17 @@ void noteRestoreDone()
         glutGet(GLUT_WINDOW_X) == s.windowedPlace.x && glutGet(GLUT_WINDOW_Y) == s.windowedPlace.y;
     if (sized && placed) {
         s.restorePending = false;
-    } else if (sized && s.restorePlaceRetries < RESTORE_PLACE_RETRIES) {
+    } else if (s.restorePlaceRetries < RESTORE_PLACE_RETRIES) {
+        // Without a window manager freeglut gives back the size it saved on
+        // the way in, which a burst of switches may have taken from the full
+        // screen: the windowed size is asked for again as well as the place.
         ++s.restorePlaceRetries;
-        glutPositionWindow(s.windowedPlace.x, s.windowedPlace.y);
+        if (!sized) {
+            glutReshapeWindow(s.windowedPlace.width, s.windowedPlace.height);
+        }
+        if (!placed) {
+            glutPositionWindow(s.windowedPlace.x, s.windowedPlace.y);
+        }
     }
 }
 
@@ -57,6 +67,7 @@ void openGameWindow(int* argc, char** argv)
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutCreateWindow(WINDOW_TITLE);
+    g_shell.fullScreen.windowManagerTakesIt = windowManagerTakesFullScreen();
     setFixedGlState();
 }
 
@@ -139,8 +150,15 @@ void toggleFullScreen()
         s.restorePending = false;
         glutFullScreenToggle();
         // Without a window manager freeglut sizes the window to the screen
-        // itself but may leave it off the screen's corner.
+        // itself but may leave it off the screen's corner; and a switch back
+        // to the window just before this one may still have freeglut's own
+        // restore of the windowed size to run after it, which would shrink
+        // the full screen back: the screen's size, what freeglut gives, is
+        // asked for too. A window manager sizes a full screen itself.
         glutPositionWindow(0, 0);
+        if (!s.windowManagerTakesIt) {
+            glutReshapeWindow(glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT));
+        }
     } else {
         glutFullScreenToggle();
         glutPositionWindow(g_shell.fullScreen.windowedPlace.x, g_shell.fullScreen.windowedPlace.y);
