@@ -6,6 +6,7 @@
 
 #include "game/render_scale.h"
 #include "render/gl_check.h"
+#include "render/screen_quad.h"
 
 namespace {
 
@@ -93,16 +94,8 @@ void stretchSceneTarget(const SceneTarget& target, int windowWidth, int windowHe
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     glLoadIdentity();
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
+    // The target's first row is the scene's bottom one.
+    drawTextureRect(-1, -1, 1, 1);
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

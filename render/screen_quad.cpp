@@ -25,10 +25,8 @@ void drawScreenQuad()
     drawPictureQuad(DESIGN_WIDTH, DESIGN_HEIGHT);
 }
 
-void drawPanelQuad(const ScreenRect& panel)
+void drawTextureRect(float x0, float y0, float x1, float y1)
 {
-    const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
-    const float x1 = x0 + panel.width, y1 = y0 + panel.height;
     glBegin(GL_QUADS);
     // clang-format off
     glTexCoord2f(0, 0); glVertex2f(x0, y0);
@@ -38,4 +36,10 @@ void drawPanelQuad(const ScreenRect& panel)
     // clang-format on
     glEnd();
     checkGlErrors(__func__);
+}
+
+void drawPanelQuad(const ScreenRect& panel)
+{
+    const float x0 = static_cast<float>(panel.x), y0 = static_cast<float>(panel.y);
+    drawTextureRect(x0, y0, x0 + panel.width, y0 + panel.height);
 }
