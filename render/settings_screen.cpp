@@ -111,7 +111,7 @@ void drawSettingsPanel(const Game& game, MenuPictureSet& pictures, int windowWid
     glColor4f(0.91f, 0.72f, 0.38f, 1.0f);
     for (int row = 0; row < SETTING_ROWS; ++row) {
         const SettingRow setting = static_cast<SettingRow>(row);
-        if (settingSpec(setting).shown == SettingShown::Answers) {
+        if (settingEntry(setting).shown == SettingShown::Answers) {
             glLineWidth(2.0f);
             outlineRect(settingsAnswerRect(windowWidth, windowHeight, row,
                                            settingAnswer(game.settings, setting), place));
@@ -128,7 +128,7 @@ void drawSettingsPanel(const Game& game, MenuPictureSet& pictures, int windowWid
         bindTexture(pictures.valueGlyphsTexture);
         for (int row = 0; row < SETTING_ROWS; ++row) {
             const SettingRow setting = static_cast<SettingRow>(row);
-            if (settingSpec(setting).shown == SettingShown::Answers) {
+            if (settingEntry(setting).shown == SettingShown::Answers) {
                 continue;
             }
             const std::vector<int> cells =

@@ -52,17 +52,17 @@ std::string yesNoText(bool yes, Language language)
 std::string settingValueText(const Settings& settings, SettingRow row, Language language)
 {
     const Settings s = clampedSettings(settings);
-    const SettingSpec& spec = settingSpec(row);
+    const SettingEntry& entry = settingEntry(row);
     const double value = settingValue(s, row);
-    switch (spec.shown) {
+    switch (entry.shown) {
     case SettingShown::Factor:
         return factorText(static_cast<float>(value), language);
     case SettingShown::Answers:
-        return spec.answerTexts[static_cast<int>(language)][settingAnswer(s, row)];
+        return entry.answerTexts[static_cast<int>(language)][settingAnswer(s, row)];
     case SettingShown::Degrees:
         return degreesText(static_cast<int>(value));
     case SettingShown::Percent:
-        return wholePercentText(value * spec.percentPerUnit, language);
+        return wholePercentText(value * entry.percentPerUnit, language);
     }
     return "";
 }

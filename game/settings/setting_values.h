@@ -20,7 +20,7 @@ std::string degreesText(int degrees);
 std::string percentText(float share, Language language);
 // "oui" or "non"; "yes" or "no".
 std::string yesNoText(bool yes, Language language);
-// The value of one row of the panel, as its SETTING_SPECS entry shows it:
+// The value of one row of the panel, as its SETTING_TABLE entry shows it:
 // sensitivity as a factor, inverted look as yes or no, the field of view in
 // degrees, brightness in percent of the normal lamp, the volume in percent
 // and the language by its name.

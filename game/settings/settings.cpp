@@ -1,4 +1,4 @@
-// The player's settings as SETTING_SPECS declares them: their steps, their
+// The player's settings as SETTING_TABLE declares them: their steps, their
 // ranges and what they mean to the game.
 #include "game/settings/settings.h"
 
@@ -10,30 +10,30 @@ namespace {
 static_assert(
     [] {
         for (int row = 0; row < SETTING_ROWS; ++row) {
-            if (static_cast<int>(SETTING_SPECS[row].row) != row) {
+            if (static_cast<int>(SETTING_TABLE[row].row) != row) {
                 return false;
             }
         }
         return true;
     }(),
-    "SETTING_SPECS lists the settings in the rows' order");
+    "SETTING_TABLE lists the settings in the rows' order");
 
 // A Ratio setting's steps: value 2^(k / steps per doubling) is step k, and
 // the ends are whole steps (2^(-6/3) = 0.25 to 2^(6/3) = 4 for sensitivity).
-int stepOfEnd(const SettingSpec& spec, double end)
+int stepOfEnd(const SettingEntry& entry, double end)
 {
-    return static_cast<int>(std::lround(spec.step * std::log2(end)));
+    return static_cast<int>(std::lround(entry.step * std::log2(end)));
 }
 
-int ratioStep(const SettingSpec& spec, float value)
+int ratioStep(const SettingEntry& entry, float value)
 {
-    const double k = std::round(spec.step * std::log2(static_cast<double>(value)));
-    return std::clamp(static_cast<int>(k), stepOfEnd(spec, spec.low), stepOfEnd(spec, spec.high));
+    const double k = std::round(entry.step * std::log2(static_cast<double>(value)));
+    return std::clamp(static_cast<int>(k), stepOfEnd(entry, entry.low), stepOfEnd(entry, entry.high));
 }
 
-float ratioOfStep(const SettingSpec& spec, int step)
+float ratioOfStep(const SettingEntry& entry, int step)
 {
-    return static_cast<float>(std::exp2(static_cast<double>(step) / spec.step));
+    return static_cast<float>(std::exp2(static_cast<double>(step) / entry.step));
 }
 
 float clampedOr(float value, float low, float high, float fallback)
@@ -103,23 +103,23 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
     if (steps == 0) {
         return s;
     }
-    const SettingSpec& spec = settingSpec(row);
-    switch (spec.kind) {
+    const SettingEntry& entry = settingEntry(row);
+    switch (entry.kind) {
     case SettingKind::Ratio:
         // From a value between two steps (a hand-edited file), the first
         // step lands on the nearest one past it.
         {
             const float value = floatValue(s, row);
-            const int now = ratioStep(spec, value);
+            const int now = ratioStep(entry, value);
             int next = now + steps;
-            if (steps > 0 && ratioOfStep(spec, now) > value) {
+            if (steps > 0 && ratioOfStep(entry, now) > value) {
                 next -= 1;
-            } else if (steps < 0 && ratioOfStep(spec, now) < value) {
+            } else if (steps < 0 && ratioOfStep(entry, now) < value) {
                 next += 1;
             }
-            setSettingValue(
-                s, row,
-                ratioOfStep(spec, std::clamp(next, stepOfEnd(spec, spec.low), stepOfEnd(spec, spec.high))));
+            setSettingValue(s, row,
+                            ratioOfStep(entry, std::clamp(next, stepOfEnd(entry, entry.low),
+                                                          stepOfEnd(entry, entry.high))));
         }
         break;
     case SettingKind::Switch:
@@ -129,17 +129,17 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
         break;
     case SettingKind::Whole:
         setSettingValue(s, row,
-                        std::clamp(intValue(s, row) + steps * static_cast<int>(spec.step),
-                                   static_cast<int>(spec.low), static_cast<int>(spec.high)));
+                        std::clamp(intValue(s, row) + steps * static_cast<int>(entry.step),
+                                   static_cast<int>(entry.low), static_cast<int>(entry.high)));
         break;
     case SettingKind::Stepped:
         setSettingValue(
             s, row,
-            std::clamp(floatValue(s, row) + static_cast<float>(steps) * static_cast<float>(spec.step),
-                       static_cast<float>(spec.low), static_cast<float>(spec.high)));
+            std::clamp(floatValue(s, row) + static_cast<float>(steps) * static_cast<float>(entry.step),
+                       static_cast<float>(entry.low), static_cast<float>(entry.high)));
         break;
     case SettingKind::Choice:
-        setSettingValue(s, row, std::clamp(intValue(s, row) + steps, 0, spec.answers - 1));
+        setSettingValue(s, row, std::clamp(intValue(s, row) + steps, 0, entry.answers - 1));
         break;
     }
     return s;
@@ -148,29 +148,29 @@ Settings changedSetting(const Settings& settings, SettingRow row, int steps)
 float settingFraction(const Settings& settings, SettingRow row)
 {
     const Settings s = clampedSettings(settings);
-    const SettingSpec& spec = settingSpec(row);
-    switch (spec.kind) {
+    const SettingEntry& entry = settingEntry(row);
+    switch (entry.kind) {
     case SettingKind::Ratio:
         // Even steps along the bar: the scale is one of ratios.
-        return static_cast<float>((std::log2(settingValue(s, row)) - std::log2(spec.low)) /
-                                  (std::log2(spec.high) - std::log2(spec.low)));
+        return static_cast<float>((std::log2(settingValue(s, row)) - std::log2(entry.low)) /
+                                  (std::log2(entry.high) - std::log2(entry.low)));
     case SettingKind::Switch:
         return intValue(s, row) != 0 ? 1.0f : 0.0f;
     case SettingKind::Whole:
-        return static_cast<float>(intValue(s, row) - static_cast<int>(spec.low)) /
-               static_cast<float>(static_cast<int>(spec.high) - static_cast<int>(spec.low));
+        return static_cast<float>(intValue(s, row) - static_cast<int>(entry.low)) /
+               static_cast<float>(static_cast<int>(entry.high) - static_cast<int>(entry.low));
     case SettingKind::Stepped:
-        return (floatValue(s, row) - static_cast<float>(spec.low)) /
-               (static_cast<float>(spec.high) - static_cast<float>(spec.low));
+        return (floatValue(s, row) - static_cast<float>(entry.low)) /
+               (static_cast<float>(entry.high) - static_cast<float>(entry.low));
     case SettingKind::Choice:
-        return static_cast<float>(intValue(s, row)) / static_cast<float>(spec.answers - 1);
+        return static_cast<float>(intValue(s, row)) / static_cast<float>(entry.answers - 1);
     }
     return 0.0f;
 }
 
 int settingAnswer(const Settings& settings, SettingRow row)
 {
-    const SettingKind kind = settingSpec(row).kind;
+    const SettingKind kind = settingEntry(row).kind;
     return kind == SettingKind::Switch || kind == SettingKind::Choice
                ? intValue(clampedSettings(settings), row)
                : 0;
@@ -195,25 +195,25 @@ std::array<float, 4> brightened(const std::array<float, 4>& colour, const Settin
 Settings clampedSettings(const Settings& settings)
 {
     Settings s = settings;
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        const SettingRow row = spec.row;
-        switch (spec.kind) {
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        const SettingRow row = entry.row;
+        switch (entry.kind) {
         case SettingKind::Ratio:
         case SettingKind::Stepped:
             setSettingValue(s, row,
-                            clampedOr(floatValue(s, row), static_cast<float>(spec.low),
-                                      static_cast<float>(spec.high), static_cast<float>(spec.initial)));
+                            clampedOr(floatValue(s, row), static_cast<float>(entry.low),
+                                      static_cast<float>(entry.high), static_cast<float>(entry.initial)));
             break;
         case SettingKind::Whole:
             setSettingValue(
                 s, row,
-                std::clamp(intValue(s, row), static_cast<int>(spec.low), static_cast<int>(spec.high)));
+                std::clamp(intValue(s, row), static_cast<int>(entry.low), static_cast<int>(entry.high)));
             break;
         case SettingKind::Switch:
             break;
         case SettingKind::Choice:
-            if (intValue(s, row) < 0 || intValue(s, row) >= spec.answers) {
-                setSettingValue(s, row, spec.initial);
+            if (intValue(s, row) < 0 || intValue(s, row) >= entry.answers) {
+                setSettingValue(s, row, entry.initial);
             }
             break;
         }
@@ -223,8 +223,8 @@ Settings clampedSettings(const Settings& settings)
 
 bool operator==(const Settings& a, const Settings& b)
 {
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        if (!(settingValue(a, spec.row) == settingValue(b, spec.row))) {
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        if (!(settingValue(a, entry.row) == settingValue(b, entry.row))) {
             return false;
         }
     }

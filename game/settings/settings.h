@@ -1,7 +1,7 @@
 // The player's settings: how fast the mouse turns the view, whether looking
 // up and down is inverted, the field of view, the lamp's brightness, the
 // sound's volume and the language the game speaks. Each is declared once,
-// in SETTING_SPECS: its name in the file, its label on the panel, its
+// in SETTING_TABLE: its name in the file, its label on the panel, its
 // default, range and step, and how the panel shows it; the file's reading
 // and writing, the clamping, the panel's steps, bars and values all follow
 // from that table. Here too: what each setting means to the view, the
@@ -45,7 +45,7 @@ constexpr const char* SWITCH_FILE_ALIASES[] = {"0", "1"};
 constexpr const char* LANGUAGE_FILE_WORDS[] = {"auto", "fr", "en"};
 constexpr const char* LANGUAGE_ANSWERS[] = {"auto", "français", "English"};
 
-struct SettingSpec {
+struct SettingEntry {
     SettingRow row;
     const char* fileName; // "name = value" in the settings file
     const char* label;    // the row's label, in French as the panel's picture has it
@@ -69,7 +69,7 @@ struct SettingSpec {
 // Every setting, in the rows' order. Every setting at its default is the
 // game as it always played.
 // clang-format off
-inline constexpr SettingSpec SETTING_SPECS[SETTING_ROWS] = {
+inline constexpr SettingEntry SETTING_TABLE[SETTING_ROWS] = {
     // A factor on 0.1 degree per pointer pixel, by thirteen steps of the
     // cube root of 2 (about 26 %) from 0.25 to 4.
     {SettingRow::Sensitivity, "sensitivity", "Sensibilité de la souris", SettingKind::Ratio,
@@ -98,28 +98,28 @@ inline constexpr SettingSpec SETTING_SPECS[SETTING_ROWS] = {
 };
 // clang-format on
 
-constexpr const SettingSpec& settingSpec(SettingRow row)
+constexpr const SettingEntry& settingEntry(SettingRow row)
 {
-    return SETTING_SPECS[static_cast<int>(row)];
+    return SETTING_TABLE[static_cast<int>(row)];
 }
 
 struct Settings {
-    float sensitivity = static_cast<float>(settingSpec(SettingRow::Sensitivity).initial);
-    bool invertedLook = settingSpec(SettingRow::InvertedLook).initial != 0;
-    int fieldOfView = static_cast<int>(settingSpec(SettingRow::FieldOfView).initial);
-    float brightness = static_cast<float>(settingSpec(SettingRow::Brightness).initial);
-    int volume = static_cast<int>(settingSpec(SettingRow::Volume).initial);
+    float sensitivity = static_cast<float>(settingEntry(SettingRow::Sensitivity).initial);
+    bool invertedLook = settingEntry(SettingRow::InvertedLook).initial != 0;
+    int fieldOfView = static_cast<int>(settingEntry(SettingRow::FieldOfView).initial);
+    float brightness = static_cast<float>(settingEntry(SettingRow::Brightness).initial);
+    int volume = static_cast<int>(settingEntry(SettingRow::Volume).initial);
     LanguageChoice language =
-        static_cast<LanguageChoice>(static_cast<int>(settingSpec(SettingRow::Language).initial));
+        static_cast<LanguageChoice>(static_cast<int>(settingEntry(SettingRow::Language).initial));
 };
 
 // The ranges by name, for the code that speaks of one setting.
-constexpr float SENSITIVITY_MIN = static_cast<float>(settingSpec(SettingRow::Sensitivity).low);
-constexpr float SENSITIVITY_MAX = static_cast<float>(settingSpec(SettingRow::Sensitivity).high);
-constexpr int FIELD_OF_VIEW_MIN = static_cast<int>(settingSpec(SettingRow::FieldOfView).low);
-constexpr int FIELD_OF_VIEW_MAX = static_cast<int>(settingSpec(SettingRow::FieldOfView).high);
-constexpr float BRIGHTNESS_MIN = static_cast<float>(settingSpec(SettingRow::Brightness).low);
-constexpr float BRIGHTNESS_MAX = static_cast<float>(settingSpec(SettingRow::Brightness).high);
+constexpr float SENSITIVITY_MIN = static_cast<float>(settingEntry(SettingRow::Sensitivity).low);
+constexpr float SENSITIVITY_MAX = static_cast<float>(settingEntry(SettingRow::Sensitivity).high);
+constexpr int FIELD_OF_VIEW_MIN = static_cast<int>(settingEntry(SettingRow::FieldOfView).low);
+constexpr int FIELD_OF_VIEW_MAX = static_cast<int>(settingEntry(SettingRow::FieldOfView).high);
+constexpr float BRIGHTNESS_MIN = static_cast<float>(settingEntry(SettingRow::Brightness).low);
+constexpr float BRIGHTNESS_MAX = static_cast<float>(settingEntry(SettingRow::Brightness).high);
 
 // A row's value as a number: the value itself, or the index of its answer.
 double settingValue(const Settings& settings, SettingRow row);

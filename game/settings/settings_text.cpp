@@ -87,65 +87,66 @@ SettingApplied clampedOrTaken(bool outOfRange, const char* name, const std::stri
 
 // The number a number setting's file value reads as, brought into its
 // range: a float as the setting holds it, a whole number rounded.
-SettingApplied applyNumber(Settings& settings, const SettingSpec& spec, const std::string& value)
+SettingApplied applyNumber(Settings& settings, const SettingEntry& entry, const std::string& value)
 {
     double number = 0.0;
     if (!readNumber(value, number)) {
-        return unreadable(spec.fileName);
+        return unreadable(entry.fileName);
     }
-    const bool outOfRange = number < spec.low || number > spec.high;
-    if (spec.kind == SettingKind::Whole) {
-        setSettingValue(settings, spec.row, outOfRange ? (number < spec.low ? spec.low : spec.high) : number);
-        return clampedOrTaken(outOfRange, spec.fileName,
-                              std::to_string(static_cast<int>(settingValue(settings, spec.row))));
+    const bool outOfRange = number < entry.low || number > entry.high;
+    if (entry.kind == SettingKind::Whole) {
+        setSettingValue(settings, entry.row,
+                        outOfRange ? (number < entry.low ? entry.low : entry.high) : number);
+        return clampedOrTaken(outOfRange, entry.fileName,
+                              std::to_string(static_cast<int>(settingValue(settings, entry.row))));
     }
-    setSettingValue(settings, spec.row, static_cast<float>(std::clamp(number, spec.low, spec.high)));
-    return clampedOrTaken(outOfRange, spec.fileName,
-                          formatNumber(static_cast<float>(settingValue(settings, spec.row))));
+    setSettingValue(settings, entry.row, static_cast<float>(std::clamp(number, entry.low, entry.high)));
+    return clampedOrTaken(outOfRange, entry.fileName,
+                          formatNumber(static_cast<float>(settingValue(settings, entry.row))));
 }
 
 // An answer's file value: one of its words, or the other word it takes.
-SettingApplied applyAnswer(Settings& settings, const SettingSpec& spec, const std::string& value)
+SettingApplied applyAnswer(Settings& settings, const SettingEntry& entry, const std::string& value)
 {
-    for (int k = 0; k < spec.answers; ++k) {
-        if (value == spec.fileWords[k] || (spec.fileAliases != nullptr && value == spec.fileAliases[k])) {
-            setSettingValue(settings, spec.row, k);
+    for (int k = 0; k < entry.answers; ++k) {
+        if (value == entry.fileWords[k] || (entry.fileAliases != nullptr && value == entry.fileAliases[k])) {
+            setSettingValue(settings, entry.row, k);
             return SettingApplied{true, ""};
         }
     }
-    return unreadable(spec.fileName);
+    return unreadable(entry.fileName);
 }
 
-SettingApplied applySetting(Settings& settings, const SettingSpec& spec, const std::string& value)
+SettingApplied applySetting(Settings& settings, const SettingEntry& entry, const std::string& value)
 {
-    return spec.kind == SettingKind::Switch || spec.kind == SettingKind::Choice
-               ? applyAnswer(settings, spec, value)
-               : applyNumber(settings, spec, value);
+    return entry.kind == SettingKind::Switch || entry.kind == SettingKind::Choice
+               ? applyAnswer(settings, entry, value)
+               : applyNumber(settings, entry, value);
 }
 
 // A setting's value as the file writes it: the shortest float text that
 // reads back the same, a whole number, or the answer's word.
-std::string settingFileText(const Settings& settings, const SettingSpec& spec)
+std::string settingFileText(const Settings& settings, const SettingEntry& entry)
 {
     const Settings s = clampedSettings(settings);
-    switch (spec.kind) {
+    switch (entry.kind) {
     case SettingKind::Ratio:
     case SettingKind::Stepped:
-        return formatNumber(static_cast<float>(settingValue(s, spec.row)));
+        return formatNumber(static_cast<float>(settingValue(s, entry.row)));
     case SettingKind::Whole:
-        return std::to_string(static_cast<int>(settingValue(s, spec.row)));
+        return std::to_string(static_cast<int>(settingValue(s, entry.row)));
     case SettingKind::Switch:
     case SettingKind::Choice:
-        return spec.fileWords[settingAnswer(s, spec.row)];
+        return entry.fileWords[settingAnswer(s, entry.row)];
     }
     return "";
 }
 
-const SettingSpec* specNamed(const std::string& name)
+const SettingEntry* entryNamed(const std::string& name)
 {
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        if (name == spec.fileName) {
-            return &spec;
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        if (name == entry.fileName) {
+            return &entry;
         }
     }
     return nullptr;
@@ -213,8 +214,8 @@ SettingsReading readSettingsText(const std::string& text)
         std::string message;
         if (!line.isSetting) {
             message = tr("ligne illisible, ignorée");
-        } else if (const SettingSpec* spec = specNamed(line.name)) {
-            message = applySetting(reading.settings, *spec, line.value).problem;
+        } else if (const SettingEntry* entry = entryNamed(line.name)) {
+            message = applySetting(reading.settings, *entry, line.value).problem;
         } else {
             message = formatted(tr("réglage inconnu « %s », ignoré"), {quoted(line.name)});
         }
@@ -229,8 +230,8 @@ std::string settingsText(const Settings& settings)
 {
     const Settings s = clampedSettings(settings);
     std::string text = "# Réglages de Mirevault, réécrits par le jeu à chaque changement.\n";
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        text += std::string(spec.fileName) + " = " + settingFileText(s, spec) + "\n";
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        text += std::string(entry.fileName) + " = " + settingFileText(s, entry) + "\n";
     }
     return text;
 }
@@ -242,9 +243,9 @@ std::string changedSettingsText(const std::string& text, const Settings& before,
     const Settings was = clampedSettings(before);
     const Settings now = clampedSettings(after);
     std::vector<std::string> appended;
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        const std::string value = settingFileText(now, spec);
-        if (value == settingFileText(was, spec)) {
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        const std::string value = settingFileText(now, entry);
+        if (value == settingFileText(was, entry)) {
             continue;
         }
         // The line the reader takes: the last one of this name it can use.
@@ -252,12 +253,12 @@ std::string changedSettingsText(const std::string& text, const Settings& before,
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const SettingLine line = cutLine(lines[i]);
             Settings scratch;
-            if (line.isSetting && line.name == spec.fileName &&
-                applySetting(scratch, spec, line.value).used) {
+            if (line.isSetting && line.name == entry.fileName &&
+                applySetting(scratch, entry, line.value).used) {
                 taken = i;
             }
         }
-        const std::string written = std::string(spec.fileName) + " = " + value;
+        const std::string written = std::string(entry.fileName) + " = " + value;
         if (taken == lines.size()) {
             appended.push_back(written);
         } else {

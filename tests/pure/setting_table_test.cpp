@@ -16,15 +16,15 @@
 
 namespace {
 
-// Whether value lies a whole number of steps from the spec's low end (to a
+// Whether value lies a whole number of steps from the entry's low end (to a
 // float's precision: the settings hold floats).
-bool onStep(const SettingSpec& spec, double value)
+bool onStep(const SettingEntry& entry, double value)
 {
     double steps = 0.0;
-    if (spec.kind == SettingKind::Ratio) {
-        steps = spec.step * std::log2(value / spec.low);
+    if (entry.kind == SettingKind::Ratio) {
+        steps = entry.step * std::log2(value / entry.low);
     } else {
-        steps = (value - spec.low) / spec.step;
+        steps = (value - entry.low) / entry.step;
     }
     return std::fabs(steps - std::round(steps)) < 1e-5;
 }
@@ -49,26 +49,26 @@ std::vector<std::string> scriptWords(const std::string& script, const std::strin
 
 } // namespace
 
-TEST(SettingSpecs, EveryDefaultLiesInItsRangeOnAStep)
+TEST(SettingTable, EveryDefaultLiesInItsRangeOnAStep)
 {
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        SCOPED_TRACE(spec.fileName);
-        EXPECT_LT(spec.low, spec.high);
-        EXPECT_GT(spec.step, 0.0);
-        EXPECT_GE(spec.initial, spec.low);
-        EXPECT_LE(spec.initial, spec.high);
-        EXPECT_TRUE(onStep(spec, spec.initial)) << "the panel could never step back to the default";
-        EXPECT_TRUE(onStep(spec, spec.high)) << "the top end is out of the steps' reach";
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        SCOPED_TRACE(entry.fileName);
+        EXPECT_LT(entry.low, entry.high);
+        EXPECT_GT(entry.step, 0.0);
+        EXPECT_GE(entry.initial, entry.low);
+        EXPECT_LE(entry.initial, entry.high);
+        EXPECT_TRUE(onStep(entry, entry.initial)) << "the panel could never step back to the default";
+        EXPECT_TRUE(onStep(entry, entry.high)) << "the top end is out of the steps' reach";
         // The record's defaults are the table's.
-        EXPECT_EQ(settingValue(Settings{}, spec.row), spec.initial);
+        EXPECT_EQ(settingValue(Settings{}, entry.row), entry.initial);
         EXPECT_EQ(clampedSettings(Settings{}), Settings{});
-        if (spec.kind == SettingKind::Switch || spec.kind == SettingKind::Choice) {
-            EXPECT_EQ(spec.low, 0.0);
-            EXPECT_EQ(spec.high, spec.answers - 1.0);
-            EXPECT_EQ(spec.step, 1.0);
+        if (entry.kind == SettingKind::Switch || entry.kind == SettingKind::Choice) {
+            EXPECT_EQ(entry.low, 0.0);
+            EXPECT_EQ(entry.high, entry.answers - 1.0);
+            EXPECT_EQ(entry.step, 1.0);
         }
-        if (spec.kind == SettingKind::Whole) {
-            EXPECT_EQ(spec.step, std::round(spec.step)) << "a whole setting steps by whole numbers";
+        if (entry.kind == SettingKind::Whole) {
+            EXPECT_EQ(entry.step, std::round(entry.step)) << "a whole setting steps by whole numbers";
         }
     }
     EXPECT_EQ(Settings{}.fieldOfView, DEFAULT_FIELD_OF_VIEW) << "the view's default is the setting's";
@@ -76,30 +76,31 @@ TEST(SettingSpecs, EveryDefaultLiesInItsRangeOnAStep)
 
 // Walking a row from its bottom to its top by the panel's steps passes every
 // step once and shows each as its own text, read back from the file the same.
-TEST(SettingSpecs, EachRowWalksItsRangeStepByStep)
+TEST(SettingTable, EachRowWalksItsRangeStepByStep)
 {
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        SCOPED_TRACE(spec.fileName);
-        Settings s = changedSetting(Settings{}, spec.row, -1000);
-        EXPECT_EQ(settingValue(s, spec.row), spec.low);
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        SCOPED_TRACE(entry.fileName);
+        Settings s = changedSetting(Settings{}, entry.row, -1000);
+        EXPECT_EQ(settingValue(s, entry.row), entry.low);
         std::set<std::string> french, english;
         int steps = 0;
         for (;;) {
-            EXPECT_TRUE(onStep(spec, settingValue(s, spec.row))) << settingValue(s, spec.row);
-            french.insert(settingValueText(s, spec.row, Language::French));
-            english.insert(settingValueText(s, spec.row, Language::English));
+            EXPECT_TRUE(onStep(entry, settingValue(s, entry.row))) << settingValue(s, entry.row);
+            french.insert(settingValueText(s, entry.row, Language::French));
+            english.insert(settingValueText(s, entry.row, Language::English));
             const SettingsReading back = readSettingsText(settingsText(s));
             EXPECT_TRUE(back.problems.empty());
             EXPECT_EQ(back.settings, s);
-            const Settings next = changedSetting(s, spec.row, 1);
-            if (next == s || (spec.kind == SettingKind::Switch && settingValue(s, spec.row) == spec.high)) {
+            const Settings next = changedSetting(s, entry.row, 1);
+            if (next == s ||
+                (entry.kind == SettingKind::Switch && settingValue(s, entry.row) == entry.high)) {
                 break;
             }
             s = next;
             ++steps;
             ASSERT_LT(steps, 100);
         }
-        EXPECT_EQ(settingValue(s, spec.row), spec.high);
+        EXPECT_EQ(settingValue(s, entry.row), entry.high);
         EXPECT_EQ(french.size(), static_cast<std::size_t>(steps) + 1)
             << "two steps look the same on the panel";
         EXPECT_EQ(english.size(), static_cast<std::size_t>(steps) + 1)
@@ -107,25 +108,26 @@ TEST(SettingSpecs, EachRowWalksItsRangeStepByStep)
     }
 }
 
-TEST(SettingSpecs, NamesLabelsAndAnswersAreOnePerSetting)
+TEST(SettingTable, NamesLabelsAndAnswersAreOnePerSetting)
 {
     std::set<std::string> names, labels;
-    for (const SettingSpec& spec : SETTING_SPECS) {
-        SCOPED_TRACE(spec.fileName);
-        EXPECT_TRUE(names.insert(spec.fileName).second) << "two settings share a file name";
-        EXPECT_TRUE(labels.insert(spec.label).second) << "two rows share a label";
-        EXPECT_EQ(std::regex_match(spec.fileName, std::regex("[a-z_]+")), true) << "a name the file can hold";
-        const bool answered = spec.kind == SettingKind::Switch || spec.kind == SettingKind::Choice;
-        EXPECT_EQ(answered, spec.shown == SettingShown::Answers) << "an answer row shows its answers";
+    for (const SettingEntry& entry : SETTING_TABLE) {
+        SCOPED_TRACE(entry.fileName);
+        EXPECT_TRUE(names.insert(entry.fileName).second) << "two settings share a file name";
+        EXPECT_TRUE(labels.insert(entry.label).second) << "two rows share a label";
+        EXPECT_EQ(std::regex_match(entry.fileName, std::regex("[a-z_]+")), true)
+            << "a name the file can hold";
+        const bool answered = entry.kind == SettingKind::Switch || entry.kind == SettingKind::Choice;
+        EXPECT_EQ(answered, entry.shown == SettingShown::Answers) << "an answer row shows its answers";
         if (answered) {
-            ASSERT_NE(spec.fileWords, nullptr);
-            ASSERT_NE(spec.answerTexts[0], nullptr);
-            ASSERT_NE(spec.answerTexts[1], nullptr);
+            ASSERT_NE(entry.fileWords, nullptr);
+            ASSERT_NE(entry.answerTexts[0], nullptr);
+            ASSERT_NE(entry.answerTexts[1], nullptr);
             std::set<std::string> words;
-            for (int k = 0; k < spec.answers; ++k) {
-                EXPECT_TRUE(words.insert(spec.fileWords[k]).second) << spec.fileWords[k];
-                if (spec.fileAliases != nullptr) {
-                    EXPECT_TRUE(words.insert(spec.fileAliases[k]).second) << spec.fileAliases[k];
+            for (int k = 0; k < entry.answers; ++k) {
+                EXPECT_TRUE(words.insert(entry.fileWords[k]).second) << entry.fileWords[k];
+                if (entry.fileAliases != nullptr) {
+                    EXPECT_TRUE(words.insert(entry.fileAliases[k]).second) << entry.fileAliases[k];
                 }
             }
         }
@@ -135,7 +137,7 @@ TEST(SettingSpecs, NamesLabelsAndAnswersAreOnePerSetting)
 // tools/assets/menus.sh draws the settings panel's picture with a label per
 // row and the answers' words, in French and through po/pictures/en.po in
 // English: the game's rows must be the picture's.
-TEST(SettingSpecs, ThePanelsPictureHasTheTablesRowsLabelsAndAnswers)
+TEST(SettingTable, ThePanelsPictureHasTheTablesRowsLabelsAndAnswers)
 {
     std::ifstream file(MIREVAULT_SOURCE_DIR "/tools/assets/menus.sh");
     std::stringstream text;
@@ -144,12 +146,12 @@ TEST(SettingSpecs, ThePanelsPictureHasTheTablesRowsLabelsAndAnswers)
     const std::vector<std::string> labels = scriptWords(script, "local labels");
     ASSERT_EQ(labels.size(), static_cast<std::size_t>(SETTING_ROWS));
     for (int row = 0; row < SETTING_ROWS; ++row) {
-        EXPECT_EQ(labels[row], SETTING_SPECS[row].label);
+        EXPECT_EQ(labels[row], SETTING_TABLE[row].label);
     }
     const std::vector<std::string> yesNo = scriptWords(script, "local yes_no");
     const std::vector<std::string> languages = scriptWords(script, "local languages");
-    const SettingSpec& inverted = settingSpec(SettingRow::InvertedLook);
-    const SettingSpec& language = settingSpec(SettingRow::Language);
+    const SettingEntry& inverted = settingEntry(SettingRow::InvertedLook);
+    const SettingEntry& language = settingEntry(SettingRow::Language);
     ASSERT_EQ(yesNo.size(), static_cast<std::size_t>(inverted.answers));
     ASSERT_EQ(languages.size(), static_cast<std::size_t>(language.answers));
     std::ifstream po(MIREVAULT_SOURCE_DIR "/po/pictures/en.po");
