@@ -29,7 +29,7 @@ static double cpu()
     return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
 }
 int W = 1920, H = 1080, SW = 960, SH = 540;
-GLuint fbo, tex, rb;
+GLuint fbo, tex, rb, program;
 void make(GLenum ifmt)
 {
     glGenTextures(1, &tex);
@@ -76,6 +76,51 @@ void quad(GLenum filter)
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_DEPTH_TEST);
 }
+GLuint compile(GLenum kind, const char* source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+void makeProgram()
+{
+    program = glCreateProgram();
+    glAttachShader(program, compile(GL_VERTEX_SHADER,
+                                    "varying vec4 v;\n"
+                                    "void main() { v = gl_MultiTexCoord0; gl_Position = gl_Vertex; }\n"));
+    glAttachShader(program,
+                   compile(GL_FRAGMENT_SHADER, "uniform sampler2D t;\nvarying vec4 v;\n"
+                                               "void main() { gl_FragColor = texture2D(t, v.xy); }\n"));
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::fprintf(stderr, "the one-texture program does not link\n");
+        std::exit(1);
+    }
+}
+void glslQuad(GLenum filter)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, W, H);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glUseProgram(program);
+    static const float corners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    static const float coords[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, corners);
+    glTexCoordPointer(2, GL_FLOAT, 0, coords);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glUseProgram(0);
+    glEnable(GL_DEPTH_TEST);
+}
 void blit(GLenum filter)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
@@ -94,13 +139,19 @@ int main(int argc, char** argv)
 {
     const int rounds = argument(argc, argv, "--rounds", 7), frames = argument(argc, argv, "--frames", 20);
     glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    bool depth = true;
+    for (int i = 1; i < argc; i++)
+        if (std::strcmp(argv[i], "--no-depth") == 0)
+            depth = false;
+    glutInitDisplayMode(depth ? GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL
+                              : GLUT_RGBA | GLUT_DOUBLE);
     glutInitWindowSize(W, H);
     glutCreateWindow("s");
     glewInit();
     glutDisplayFunc([] {});
     for (int i = 0; i < 20; i++)
         glutMainLoopEvent();
+    makeProgram();
     for (GLenum ifmt : {(GLenum)GL_RGBA8, (GLenum)GL_RGBA, (GLenum)GL_BGRA}) {
         make(ifmt);
         const char* names[] = {"blit linear",
@@ -109,15 +160,17 @@ int main(int argc, char** argv)
                                "quad nearest",
                                "clear only",
                                "game before: blit linear, depth clear, no window clear",
-                               "game now: quad linear, no window clear"};
-        constexpr int METHODS = 7;
+                               "game before this: quad linear, no window clear",
+                               "game now: one-texture program, linear",
+                               "one-texture program, nearest"};
+        constexpr int METHODS = 9;
         std::vector<double> best[METHODS], cpus[METHODS];
         for (int round = 0; round < rounds; round++)
             for (int m = 0; m < METHODS; m++) {
                 glFinish();
                 double t0 = now(), c0 = cpu();
                 for (int f = 0; f < frames; f++) {
-                    if (m < 5)
+                    if (m < 5 || m > 6)
                         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                     if (m == 5) {
                         blit(GL_LINEAR);
@@ -133,6 +186,10 @@ int main(int argc, char** argv)
                         quad(GL_LINEAR);
                     if (m == 3)
                         quad(GL_NEAREST);
+                    if (m == 7)
+                        glslQuad(GL_LINEAR);
+                    if (m == 8)
+                        glslQuad(GL_NEAREST);
                     glFinish();
                 }
                 best[m].push_back((now() - t0) / frames);

@@ -146,16 +146,20 @@ double drawFrame(const Game& game, const FrameView& view, Renderer& renderer, bo
     const int width = std::max(view.width, 1);
     const int height = std::max(view.height, 1);
 
-    // A scene that does not fit the frame's budget is drawn offscreen at a
-    // share of the window's size and stretched over it; the overlay, the
-    // pause panel and the menus are always drawn at the window's own size.
+    // The scene is drawn offscreen with its depth, at the window's size or,
+    // when it does not fit the frame's budget, at a share of it, and then
+    // brought to the window, which holds colour only. The overlay, the pause
+    // panel and the menus are always drawn at the window's own size, in the
+    // window.
     chooseFirstScale(renderer, width, height);
     const RenderScale& scale = renderer.scale;
-    const bool scaled =
-        play && scale.tenths < FULL_SCALE_TENTHS &&
-        bindSceneTarget(renderer.sceneTarget, scaledSide(scale, width), scaledSide(scale, height));
-    const int sceneWidth = scaled ? scaledSide(scale, width) : view.width;
-    const int sceneHeight = scaled ? scaledSide(scale, height) : view.height;
+    const bool shrunk = play && scale.tenths < FULL_SCALE_TENTHS;
+    const int targetWidth = shrunk ? scaledSide(scale, width) : width;
+    const int targetHeight = shrunk ? scaledSide(scale, height) : height;
+    const bool offscreen = play && bindSceneTarget(renderer.sceneTarget, targetWidth, targetHeight);
+    const bool scaled = offscreen && shrunk;
+    const int sceneWidth = scaled ? targetWidth : view.width;
+    const int sceneHeight = scaled ? targetHeight : view.height;
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -163,7 +167,10 @@ double drawFrame(const Game& game, const FrameView& view, Renderer& renderer, bo
     // the scene from shading what it hides. A scaled scene is cheap enough
     // without, and its stretched edge would show the mask around the map.
     if (play && game.mapView && !scaled) {
-        applyFittedOverlay(width, height, true);
+        // The fitted area is laid out in the window's rows.
+        ScreenRect area = applyFittedOverlay(width, height, true);
+        windowBoxInTarget(height, area.y, area.height);
+        glViewport(area.x, area.y, area.width, area.height);
         maskUnderParchment();
     }
     // A scaled scene keeps the window's aspect on its smaller target.
@@ -191,9 +198,8 @@ double drawFrame(const Game& game, const FrameView& view, Renderer& renderer, bo
         if (bloodInScene) {
             drawBloodIntoScene(game, view, renderer, width, height, sceneWidth, sceneHeight);
         }
-        if (scaled) {
-            // The open map alone draws over the scene with the depth test.
-            stretchSceneTarget(renderer.sceneTarget, width, height, game.mapView);
+        if (offscreen) {
+            presentSceneTarget(renderer.sceneTarget, width, height);
         }
         drawOverlay(game, view, renderer, width, height, bloodInScene);
         if (game.paused) {

@@ -12,6 +12,7 @@
 #include "render/gl_check.h"
 #include "render/maze_lists.h"
 #include "render/renderer.h"
+#include "render/scene_target.h"
 #include "render/texture_registry.h"
 
 namespace {
@@ -124,6 +125,8 @@ void drawMazeSeenFrom(const Game& game, const Renderer& renderer, float eyeX, fl
                 if (box.width <= 0 || box.height <= 0) {
                     continue;
                 }
+                // The scene's viewport covers the framebuffer it is drawn in.
+                windowBoxInTarget(viewport[1] + viewport[3], box.y, box.height);
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(box.x, box.y, box.width, box.height);
             } else {

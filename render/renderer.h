@@ -1,7 +1,7 @@
 // The renderer's state for the whole run, in one record: what it loaded (the
 // pictures and the monster's model), the lists of the maze in play, the
 // texture registry, the lamp and the two materials, the maze's program, the
-// scale the scene is drawn at, the offscreen target of a scaled scene and
+// scale the scene is drawn at, the offscreen target of the play scene and
 // the framebuffer a menu picture is copied in through.
 // The game's one renderer is g_render (game/globals.h); the frame's drawing
 // takes it as a parameter.
@@ -49,7 +49,7 @@ struct Renderer {
     // The window size the scale was last chosen for: a new size (full
     // screen, a resize) starts again from the first scale for it.
     int scaleWidth = 0, scaleHeight = 0;
-    // The offscreen target of a scaled scene, kept for the run.
+    // The offscreen target the play scene is drawn into, kept for the run.
     SceneTarget sceneTarget;
     // The framebuffer a menu picture of the window's own size is read
     // through to be copied in (render/picture_copy.h); 0 until the first

@@ -58,6 +58,11 @@ void noteRestoreDone()
 
 } // namespace
 
+unsigned int gameWindowDisplayMode()
+{
+    return GLUT_RGBA | GLUT_DOUBLE;
+}
+
 void openGameWindow(int* argc, char** argv)
 {
     // The game's own size and place first: glutInit then takes X's usual
@@ -65,7 +70,7 @@ void openGameWindow(int* argc, char** argv)
     glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     glutInitWindowPosition(WINDOW_X, WINDOW_Y);
     glutInit(argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    glutInitDisplayMode(gameWindowDisplayMode());
     glutCreateWindow(WINDOW_TITLE);
     g_shell.fullScreen.windowManagerTakesIt = windowManagerTakesFullScreen();
     setFixedGlState();

@@ -3,6 +3,10 @@
 
 #include "shell/shell_state.h"
 
+// The GLUT display mode of the game window: double-buffered colour, with no
+// depth or stencil. The play scene gets its depth from its own offscreen
+// target (render/scene_target.h); nothing drawn in the window tests depth.
+unsigned int gameWindowDisplayMode();
 // Opens the window and sets the GL state that never changes afterwards.
 void openGameWindow(int* argc, char** argv);
 // The GL state that holds for the whole run: depth test, normalised normals,

@@ -18,6 +18,7 @@
 #include "render/maze_lists.h"
 #include "render/render_resources.h"
 #include "render/renderer.h"
+#include "render/scene_target.h"
 #include "render/texture_registry.h"
 #include "support/capture.h"
 #include "support/gl_fixture.h"
@@ -269,7 +270,9 @@ TEST_F(MazeMap, WithoutAListDrawMapDrawsNothingAndPopsNothing)
 
 TEST_F(MazeMap, TheMaskHidesWhatLiesBehindTheParchmentAndNothingElse)
 {
-    // The game's depth state, as the window sets it up.
+    // The game's depth state, as the window sets it up, in the scene's
+    // target at the window's size, where a play frame draws the mask.
+    ASSERT_TRUE(bindSceneTarget(g_render.sceneTarget, 800, 600));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -319,5 +322,6 @@ TEST_F(MazeMap, TheMaskHidesWhatLiesBehindTheParchmentAndNothingElse)
     glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
     glDeleteQueries(1, &query);
     EXPECT_EQ(samples, 800u * 600u - 512u * 512u);
+    presentSceneTarget(g_render.sceneTarget, 800, 600);
     EXPECT_TRUE(drainGlErrors().empty());
 }

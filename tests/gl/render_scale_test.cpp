@@ -63,8 +63,12 @@ Frame readSceneTarget(int width, int height)
     glBindTexture(GL_TEXTURE_2D, sceneTargetTexture(g_render.sceneTarget));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    // The target keeps the window's order of rows, top first, where the
+    // driver lets it.
+    const bool topFirst = sceneTargetTopFirst(g_render.sceneTarget);
     for (int y = 0; y < height; ++y) {
-        std::copy_n(&rows[static_cast<size_t>(height - 1 - y) * width * 3], width * 3,
+        const int row = topFirst ? y : height - 1 - y;
+        std::copy_n(&rows[static_cast<size_t>(row) * width * 3], width * 3,
                     &target.rgb[static_cast<size_t>(y) * width * 3]);
     }
     return target;

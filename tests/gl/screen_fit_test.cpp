@@ -28,6 +28,7 @@
 #include "maze/maze_grid.h"
 #include "render/render_resources.h"
 #include "render/renderer.h"
+#include "render/scene_target.h"
 #include "render/texture_registry.h"
 #include "shell/clock.h"
 #include "shell/display.h"
@@ -170,6 +171,10 @@ class ScreenFit : public GameTest {
     int pictures = 0;
 };
 
+// Nothing the scene puts in view lies as near as the map's mask, whose depth
+// is 0.2 (render/map_view).
+constexpr float MAP_MASK_DEPTH_BOUND = 0.25f;
+
 const Size SIZES[] = {{800, 600}, {1024, 768}, {1500, 900}, {640, 480}, {700, 900}};
 
 } // namespace
@@ -256,6 +261,48 @@ TEST_F(ScreenFit, TheMapIsScaledWithThe4x3AreaAndCentredInTheWindow)
         EXPECT_NEAR(box.bottom - box.top + 1, side, 1.5);
         EXPECT_NEAR((box.left + box.right + 1) / 2.0, s.width / 2.0, 1.0);
         EXPECT_NEAR((box.top + box.bottom + 1) / 2.0, s.height / 2.0, 1.0);
+    }
+}
+
+// The scene's target keeps the window's rows top first: the depth mask under
+// the open map must still lie exactly under the parchment in windows whose
+// fitted area leaves an odd number of rows, where counting its rows from the
+// wrong side moves it by one.
+TEST_F(ScreenFit, TheMaskUnderTheMapLiesExactlyUnderTheParchment)
+{
+    play();
+    tap(' ');
+    ASSERT_TRUE(g_game.mapView);
+    g_render.resources.parchmentTexture = picture("xc:white");
+    const Size sizes[] = {{800, 600}, {800, 601}, {640, 483}, {1280, 1023}};
+    for (const Size s : sizes) {
+        SCOPED_TRACE(named(s));
+        resize(s);
+        display();
+        EXPECT_TRUE(drainGlErrors().empty());
+        const Box parchment = whiteBox(readFrame(s.width, s.height), s.height);
+        ASSERT_EQ(g_render.sceneTarget.width, s.width) << "the map's frame is drawn at the window's size";
+
+        std::vector<float> depth(static_cast<size_t>(s.width) * s.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, g_render.sceneTarget.framebuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, s.width, s.height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        const bool topFirst = sceneTargetTopFirst(g_render.sceneTarget);
+        Box mask;
+        for (int row = 0; row < s.height; ++row) {
+            const int y = topFirst ? row : s.height - 1 - row; // from the window's top
+            for (int x = 0; x < s.width; ++x) {
+                if (depth[static_cast<size_t>(row) * s.width + x] < MAP_MASK_DEPTH_BOUND) {
+                    mask.left = std::min(mask.left, x), mask.right = std::max(mask.right, x);
+                    mask.top = std::min(mask.top, y), mask.bottom = std::max(mask.bottom, y);
+                }
+            }
+        }
+        EXPECT_EQ(mask.top, parchment.top);
+        EXPECT_EQ(mask.bottom, parchment.bottom);
+        EXPECT_EQ(mask.left, parchment.left);
+        EXPECT_EQ(mask.right, parchment.right);
     }
 }
 

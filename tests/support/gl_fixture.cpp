@@ -10,6 +10,7 @@
 #include "actors/player.h"
 #include "game/globals.h"
 #include "game/pointer_look.h"
+#include "shell/window.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ void ensureGlContext()
     char name[] = "mirevault-gl-tests";
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    // The game's own window: colour only.
+    glutInitDisplayMode(gameWindowDisplayMode());
     glutInitWindowSize(800, 600);
     glutInitWindowPosition(80, 80);
     glutCreateWindow("Mirevault tests");
