@@ -8,6 +8,7 @@
 #include "game/render_scale.h"
 #include "render/gl_check.h"
 #include "render/screen_quad.h"
+#include "render/shader_loader.h"
 
 namespace {
 
@@ -29,45 +30,24 @@ const char* const STRETCH_FRAGMENT_SOURCE = "#version 110\n"
                                             "    gl_FragColor = texture2D(scene, coord.xy);\n"
                                             "}\n";
 
-GLuint compileShader(GLenum kind, const char* source)
-{
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 // 0 when the driver cannot build it: the fixed-function quad then stretches.
 GLuint buildStretchProgram()
 {
     if (!GLEW_VERSION_2_0) {
         return 0;
     }
-    const GLuint vertex = compileShader(GL_VERTEX_SHADER, STRETCH_VERTEX_SOURCE);
-    const GLuint fragment = compileShader(GL_FRAGMENT_SHADER, STRETCH_FRAGMENT_SOURCE);
-    GLuint program = 0;
-    if (vertex != 0 && fragment != 0) {
-        program = glCreateProgram();
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        GLint linked = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE) {
-            glDeleteProgram(program);
-            program = 0;
-        }
+    const GLuint vertex =
+        compileShaderText(glCreateShader(GL_VERTEX_SHADER), STRETCH_VERTEX_SOURCE, "stretch_vs");
+    if (vertex == 0) {
+        return 0;
     }
-    // The program keeps what it needs of them.
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    return program;
+    const GLuint fragment =
+        compileShaderText(glCreateShader(GL_FRAGMENT_SHADER), STRETCH_FRAGMENT_SOURCE, "stretch_ps");
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    return linkProgram(vertex, fragment);
 }
 
 // The whole window's rectangle as two triangles in clip coordinates, with

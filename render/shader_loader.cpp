@@ -44,6 +44,33 @@ void setGeometryParameters(GLuint program)
 }
 #endif
 
+// Compiles the text into the shader object, with the entry points known to
+// be there; the shader, or 0 with it deleted after a message naming it.
+GLuint compileText(GLuint shader, const GLchar* text, const char* name)
+{
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) {
+        return shader;
+    }
+    GLint logLength = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
+    std::unique_ptr<char[]> log(
+        new (std::nothrow) char[static_cast<size_t>(logLength > 0 ? logLength : 0) + 1]());
+    if (!log) {
+        std::fputs(tr("impossible d'allouer de la memoire!\n"), stderr);
+        glDeleteShader(shader);
+        return 0;
+    }
+    glGetShaderInfoLog(shader, logLength, nullptr, log.get());
+    std::fprintf(stderr, tr("impossible de compiler le shader '%s' :\n%s"), name, log.get());
+    glDeleteShader(shader);
+    return 0;
+}
+
 } // namespace
 
 int checkShaderSupport()
@@ -119,29 +146,15 @@ unsigned int compileShader(unsigned int shader, const char* path)
         glDeleteShader(shader);
         return 0;
     }
-    const GLchar* text = source.get();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    source.reset();
+    return compileText(shader, source.get(), path);
+}
 
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE) {
-        return shader;
-    }
-    GLint logLength = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
-    std::unique_ptr<char[]> log(
-        new (std::nothrow) char[static_cast<size_t>(logLength > 0 ? logLength : 0) + 1]());
-    if (!log) {
-        std::fputs(tr("impossible d'allouer de la memoire!\n"), stderr);
-        glDeleteShader(shader);
+unsigned int compileShaderText(unsigned int shader, const char* text, const char* name)
+{
+    if (!shaderEntryPointsPresent()) {
         return 0;
     }
-    glGetShaderInfoLog(shader, logLength, nullptr, log.get());
-    std::fprintf(stderr, tr("impossible de compiler le shader '%s' :\n%s"), path, log.get());
-    glDeleteShader(shader);
-    return 0;
+    return compileText(shader, text, name);
 }
 
 unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
@@ -185,6 +198,11 @@ unsigned int createProgram(const char* fragmentPath, const char* vertexPath)
         }
     }
 
+    return linkProgram(vertexShader, fragmentShader);
+}
+
+unsigned int linkProgram(unsigned int vertexShader, unsigned int fragmentShader)
+{
     const GLuint program = glCreateProgram();
     if (vertexShader != 0) {
         glAttachShader(program, vertexShader);
