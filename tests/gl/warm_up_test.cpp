@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "actors/monster.h"
@@ -21,6 +19,7 @@
 #include "shell/game_step.h"
 #include "shell/new_game.h"
 #include "shell/warm_up.h"
+#include "support/capture.h"
 
 namespace {
 
@@ -45,15 +44,14 @@ TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
     ASSERT_TRUE(g_game.menu->shown);
     // What the deal says on the console (the model's bounds) waits for the
     // game to be taken.
-    std::ostringstream console;
-    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
-    armWarmUp();
-    noteTitleShown();
     int steps = 0;
-    while (warmUpStep()) {
-        ++steps;
-    }
-    const std::string beforeTheKey = console.str();
+    const std::string beforeTheKey = captureOutput([&] {
+                                         armWarmUp();
+                                         noteTitleShown();
+                                         while (warmUpStep()) {
+                                             ++steps;
+                                         }
+                                     }).out;
     EXPECT_EQ(steps, 3) << "pictures, programs, the deal, then the unseen frame";
     ASSERT_NE(g_game.maze, nullptr);
     EXPECT_TRUE(g_game.menu->shown) << "the title stays on screen";
@@ -61,10 +59,9 @@ TEST_F(WarmUp, TheKeyTakesTheGameDealtAheadWhichIsTheGameTheGeneratorDeals)
     const Deal ahead = dealNow();
     const int draws = g_drawCount;
 
-    tap(' ');
-    std::cout.rdbuf(standardOutput);
+    const std::string atTheKey = captureOutput([this] { tap(' '); }).out;
     EXPECT_EQ(beforeTheKey, "");
-    EXPECT_FALSE(console.str().empty()) << "the model's bounds, told as the game is taken";
+    EXPECT_FALSE(atTheKey.empty()) << "the model's bounds, told as the game is taken";
     EXPECT_FALSE(g_game.menu->shown);
     EXPECT_EQ(g_game.maze.get(), dealt) << "not dealt again";
     EXPECT_EQ(g_drawCount, draws) << "the generator has not moved";
@@ -101,21 +98,20 @@ TEST_F(WarmUp, TheLargerPicturesLoadLastOneAStepWhileTheTitleIsShown)
 {
     MenuPictureSet& pictures = g_render.resources.menu;
     pictures.loadSharpAhead = true;
-    std::ostringstream console;
-    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
-    armWarmUp();
-    noteTitleShown();
     int steps = 0;
     bool noneBeforeTheDeal = true;
-    while (warmUpStep()) {
-        ++steps;
-        const bool anyTried = std::find(pictures.sharpTried.begin(), pictures.sharpTried.end(), true) !=
-                              pictures.sharpTried.end();
-        if (!g_game.dealtAhead && anyTried) {
-            noneBeforeTheDeal = false;
+    captureOutput([&] {
+        armWarmUp();
+        noteTitleShown();
+        while (warmUpStep()) {
+            ++steps;
+            const bool anyTried = std::find(pictures.sharpTried.begin(), pictures.sharpTried.end(), true) !=
+                                  pictures.sharpTried.end();
+            if (!g_game.dealtAhead && anyTried) {
+                noneBeforeTheDeal = false;
+            }
         }
-    }
-    std::cout.rdbuf(standardOutput);
+    });
     EXPECT_TRUE(noneBeforeTheDeal);
     EXPECT_EQ(steps, 4 + MENU_PICTURES) << "pictures, programs, the deal, the unseen frame, then one a step";
     for (int picture = 0; picture < MENU_PICTURES; ++picture) {
@@ -129,16 +125,17 @@ TEST_F(WarmUp, InPlayTheLargerPicturesWaitToBeShown)
 {
     MenuPictureSet& pictures = g_render.resources.menu;
     pictures.loadSharpAhead = true;
-    std::ostringstream console;
-    std::streambuf* const standardOutput = std::cout.rdbuf(console.rdbuf());
-    armWarmUp();
-    noteTitleShown();
-    g_game.menu->screen = SCREEN_PLAY;
-    tap(' ');
+    captureOutput([this] {
+        armWarmUp();
+        noteTitleShown();
+        g_game.menu->screen = SCREEN_PLAY;
+        tap(' ');
+    });
     ASSERT_FALSE(g_game.menu->shown);
-    while (warmUpStep()) {
-    }
-    std::cout.rdbuf(standardOutput);
+    captureOutput([] {
+        while (warmUpStep()) {
+        }
+    });
     for (int picture = 0; picture < MENU_PICTURES; ++picture) {
         EXPECT_FALSE(pictures.sharpTried[picture]) << picture;
     }
